@@ -1,0 +1,209 @@
+#include "platform/number_text.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace platform {
+
+FormatSettings FormatSettings::system() {
+    const QLocale locale = QLocale::system();
+    FormatSettings fs;
+    const QString dec = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (dec.size() == 1) fs.decimal = dec.front();
+    if (group.size() == 1) fs.thousands = group.front();
+    return fs;
+}
+
+namespace {
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+}  // namespace
+
+std::optional<int32_t> parseWholeNumber(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == QLatin1Char(' ')) ++i;
+    if (i == n) return std::nullopt;
+
+    qsizetype hexStart = -1;
+    if (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X'))
+        hexStart = i + 1;
+    else if (text[i] == QLatin1Char('0') && i + 1 < n &&
+             (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')))
+        hexStart = i + 2;
+    if (hexStart >= 0) {
+        const qsizetype digits = n - hexStart;
+        if (digits < 1 || digits > 8) return std::nullopt;
+        uint32_t bits = 0;
+        for (qsizetype k = hexStart; k < n; ++k) {
+            const int d = hexDigit(text[k]);
+            if (d < 0) return std::nullopt;
+            bits = bits << 4 | uint32_t(d);
+        }
+        return static_cast<int32_t>(bits);
+    }
+
+    bool negative = false;
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == n) return std::nullopt;
+    int64_t magnitude = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(text[i])) return std::nullopt;
+        magnitude = magnitude * 10 + (text[i].unicode() - '0');
+        if (magnitude > int64_t{1} << 31) return std::nullopt;
+    }
+    const int64_t value = negative ? -magnitude : magnitude;
+    if (value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+int32_t toWholeNumber(QStringView text) {
+    if (auto v = parseWholeNumber(text)) return *v;
+    throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text.toString()));
+}
+
+std::optional<double> parseDecimal(QStringView text, const FormatSettings& fs) {
+    qsizetype i = 0, n = text.size();
+    while (i < n && text[i] == QLatin1Char(' ')) ++i;
+    while (n > i && text[n - 1] == QLatin1Char(' ')) --n;
+    std::string ascii;  // in the C locale's form for strtod
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ascii += char(text[i++].unicode());
+    int digits = 0;
+    while (i < n && isDigit(text[i])) ascii += char(text[i++].unicode()), ++digits;
+    if (i < n && text[i] == fs.decimal) {
+        ascii += '.';
+        ++i;
+        while (i < n && isDigit(text[i])) ascii += char(text[i++].unicode()), ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ascii += char(text[i++].unicode());
+        int expDigits = 0;
+        while (i < n && isDigit(text[i])) ascii += char(text[i++].unicode()), ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    return std::strtod(ascii.c_str(), nullptr);
+}
+
+namespace {
+
+// Increments a string of decimal digits by one unit in its last place.
+void incrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+struct Rounded {
+    bool negative = false;
+    std::string integer;   // at least one digit
+    std::string fraction;  // exactly the requested decimals
+};
+
+Rounded roundDecimal(double value, int decimals) {
+    if (!std::isfinite(value)) throw Error(QStringLiteral("Invalid floating point operation"));
+    Rounded r;
+    r.negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e15) {
+        std::vector<char> buf(400);
+        std::snprintf(buf.data(), buf.size(), "%.*f", decimals, magnitude);
+        std::string s(buf.data());
+        const auto dot = s.find('.');
+        r.integer = s.substr(0, dot);
+        r.fraction = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    } else {
+        // 15 significant digits decide halves, so 4.499999999999999 counts as 4.5.
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+        std::string mantissa;
+        for (const char* p = buf; *p && *p != 'e'; ++p)
+            if (*p != '.') mantissa += *p;
+        const int pointAt = std::atoi(std::strchr(buf, 'e') + 1) + 1;  // digits before the point
+        const std::string all = pointAt < 0 ? std::string(size_t(-pointAt), '0') + mantissa : mantissa;
+        const size_t intLen = pointAt > 0 ? size_t(pointAt) : 0;
+        std::string integer = all.substr(0, std::min(intLen, all.size()));
+        integer.resize(intLen, '0');
+        std::string fraction = intLen < all.size() ? all.substr(intLen) : std::string();
+        const bool roundUp = fraction.size() > size_t(decimals) && fraction[size_t(decimals)] >= '5';
+        fraction.resize(size_t(decimals), '0');
+        std::string digits = integer + fraction;
+        if (roundUp) incrementDigits(digits);
+        r.integer = digits.substr(0, digits.size() - size_t(decimals));
+        r.fraction = digits.substr(digits.size() - size_t(decimals));
+    }
+    if (r.integer.empty()) r.integer = "0";
+    const auto nonZero = [](const std::string& s) { return s.find_first_not_of('0') != std::string::npos; };
+    if (!nonZero(r.integer) && !nonZero(r.fraction)) r.negative = false;
+    const auto first = r.integer.find_first_not_of('0');
+    r.integer = first == std::string::npos ? "0" : r.integer.substr(first);
+    return r;
+}
+
+}  // namespace
+
+QString roundedDigits(double value) {
+    const Rounded r = roundDecimal(value, 0);
+    return QString::fromLatin1((r.negative ? "-" : "") + r.integer);
+}
+
+QString fixedText(double value, int decimals, const FormatSettings& fs) {
+    const Rounded r = roundDecimal(value, decimals);
+    QString text = QString::fromLatin1((r.negative ? "-" : "") + r.integer);
+    if (decimals > 0) text += fs.decimal + QString::fromLatin1(r.fraction);
+    return text;
+}
+
+QString groupDigits(const QString& digits, QChar thousands) {
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    const QString body = negative ? digits.mid(1) : digits;
+    QString out;
+    out.reserve(body.size() + body.size() / 3 + 1);
+    for (qsizetype k = 0; k < body.size(); ++k) {
+        if (k > 0 && (body.size() - k) % 3 == 0) out += thousands;
+        out += body[k];
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QString groupedText(double value, const FormatSettings& fs) {
+    return groupDigits(roundedDigits(value), fs.thousands);
+}
+
+QString groupedText(int64_t value, const FormatSettings& fs) {
+    return groupDigits(QString::number(value), fs.thousands);
+}
+
+QString plainText(double value) { return roundedDigits(value); }
+
+}  // namespace platform

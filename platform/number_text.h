@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// The separators of the user's regional settings; tests pass their own.
+struct FormatSettings {
+    QChar decimal = QLatin1Char('.');
+    QChar thousands = QLatin1Char(',');
+    static FormatSettings system();
+};
+
+// Whole-number text: leading blanks, then a signed decimal in the 32-bit range, or
+// "$", "x", "X", "0x", "0X" followed by up to eight hex digits (the bits of an int32).
+std::optional<int32_t> parseWholeNumber(QStringView text);
+// The same, failing with "'<text>' is not a valid integer value".
+int32_t toWholeNumber(QStringView text);
+
+// Decimal number: blanks around, optional sign, digits with an optional fraction behind
+// the decimal separator, optional exponent. No grouping characters.
+std::optional<double> parseDecimal(QStringView text, const FormatSettings& fs);
+
+// Fixed-point text with the given decimals, halves away from zero, no grouping.
+QString fixedText(double value, int decimals, const FormatSettings& fs);
+
+// The masks "#,###,###,###,##0" and "#,###,##0" (grouped) and "##############0" (plain):
+// whole units, halves away from zero, "-" in front of a negative value, "0" unsigned.
+// A value that is not finite is an error.
+QString groupedText(double value, const FormatSettings& fs);
+QString groupedText(int64_t value, const FormatSettings& fs);
+QString plainText(double value);
+
+// Rounds to a whole number with halves away from zero, deciding halves on the
+// 15-significant-digit decimal form below 1e15. Fails on a value that is not finite.
+// Returned as decimal digits with an optional leading "-" ("0" never signed).
+QString roundedDigits(double value);
+
+// Inserts the thousands separator into a run of digits with an optional sign.
+QString groupDigits(const QString& digits, QChar thousands);
+
+// Text of an amount for the result fields (mask "#,###,###,###,##0").
+inline QString amountText(double value, const FormatSettings& fs) { return groupedText(value, fs); }
+inline QString amountText(int64_t value, const FormatSettings& fs) { return groupedText(value, fs); }
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+
+
+namespace platform {
+
+namespace {
+
+QString g_title;
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+QString withSeparator(QString folder) {
+    folder = QDir::toNativeSeparators(folder);
+    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
+    return folder;
+}
+
+class QtServices final : public Services {
+public:
+    void message(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
+                        dialogParent());
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.exec();
+    }
+
+    void errorBox(const QString& description) override {
+        QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(description),
+                        QMessageBox::Ok, dialogParent());
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.exec();
+    }
+
+    bool confirm(const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                        QMessageBox::Yes | QMessageBox::No, dialogParent());
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    QString openFileName(const QString& folder, const QString& filter) override {
+        return QFileDialog::getOpenFileName(dialogParent(), QString(), folder, filter);
+    }
+
+    QString saveFileName(const QString& folder, const QString& filter) override {
+        return QFileDialog::getSaveFileName(dialogParent(), QString(), folder, filter);
+    }
+
+    bool openUrl(const QString& url) override {
+        return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+    }
+
+    bool startProgram(const QString& path) override {
+        return QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
+    }
+
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+
+    QSize screenSize() override {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry().size() : QSize(1024, 768);
+    }
+
+    void setBusyCursor(bool busy) override {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+
+    void processEvents() override { QCoreApplication::processEvents(); }
+
+    QString programFolder() override {
+        return withSeparator(QCoreApplication::applicationDirPath());
+    }
+
+    QString tempFolder() override { return withSeparator(QDir::tempPath()); }
+};
+
+}  // namespace
+
+Services& qtServices() {
+    static QtServices services;
+    return services;
+}
+
+void setApplicationTitle(const QString& title) {
+    g_title = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+QString applicationTitle() { return g_title; }
+
+}  // namespace platform

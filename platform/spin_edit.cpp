@@ -1,0 +1,125 @@
+#include "platform/spin_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    setAccelerated(false);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TextSpinBox::changed);
+}
+
+QString TextSpinBox::text() const { return lineEdit()->text(); }
+
+void TextSpinBox::setText(const QString& text) { lineEdit()->setText(text); }
+
+QValidator::State TextSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+void TextSpinBox::fixup(QString&) const {}
+
+QAbstractSpinBox::StepEnabled TextSpinBox::stepEnabled() const {
+    if (isReadOnly()) return StepNone;
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void TextSpinBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            event->ignore();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter belongs to the window's calculate command.
+            event->ignore();
+            return;
+        default:
+            break;
+    }
+    const QString typed = event->text();
+    const bool printable = typed.size() == 1 && typed.front().isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (printable && !admits(typed.front())) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TextSpinBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void TextSpinBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    onExit();
+    emit exited();
+}
+
+// ---- SpinEdit
+
+SpinEdit::SpinEdit(QWidget* parent) : TextSpinBox(parent) { setText(QStringLiteral("0")); }
+
+int32_t SpinEdit::value() const { return parseWholeNumber(text()).value_or(min_); }
+
+int32_t SpinEdit::clamp(int64_t v) const {
+    if (bounded()) v = std::clamp<int64_t>(v, min_, max_);
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+void SpinEdit::setValue(int32_t v) { setText(QString::number(clamp(v))); }
+
+void SpinEdit::stepBy(int steps) {
+    setValue(clamp(int64_t(value()) + int64_t(increment_) * steps));
+    selectAll();
+}
+
+bool SpinEdit::admits(QChar c) const {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+           c == QLatin1Char('-') || c == formatSettings().decimal;
+}
+
+void SpinEdit::onExit() {
+    if (!bounded()) return;
+    const int32_t v = value();
+    if (clamp(v) != v) setValue(v);
+}
+
+// ---- FloatSpinEdit
+
+FloatSpinEdit::FloatSpinEdit(QWidget* parent) : TextSpinBox(parent) { setValue(0); }
+
+double FloatSpinEdit::value() const { return parseDecimal(text(), formatSettings()).value_or(min_); }
+
+void FloatSpinEdit::setValue(double v) {
+    if (min_ != max_) v = std::clamp(v, min_, max_);
+    setText(fixedText(v, decimals_, formatSettings()));
+}
+
+void FloatSpinEdit::stepBy(int steps) {
+    setValue(value() + increment_ * steps);
+    selectAll();
+}
+
+bool FloatSpinEdit::admits(QChar c) const {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
+    // The separator and the exponent letter at most once in the text that remains.
+    const auto once = [&](QChar a, QChar b) {
+        QString kept = text();
+        if (lineEdit()->hasSelectedText())
+            kept.remove(lineEdit()->selectionStart(), lineEdit()->selectedText().size());
+        return !kept.contains(a) && (b.isNull() || !kept.contains(b));
+    };
+    if (c == formatSettings().decimal) return once(c, QChar());
+    if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+        return once(QLatin1Char('e'), QLatin1Char('E'));
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/error.h"
+#include "platform/number_text.h"
+
+using namespace platform;
+
+namespace {
+const FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
+const FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
+}  // namespace
+
+TEST(WholeNumberText, ReadsDecimalAndHexForms) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    } cases[] = {
+        {"0", 0},          {"123", 123},     {"+45", 45},           {"-45", -45},
+        {"  7", 7},        {"007", 7},       {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},          {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},       {"99999999999999999999", std::nullopt},
+        {"$FF", 255},      {"xff", 255},     {"0X10", 16},          {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},            {"$123456789", std::nullopt},
+        {"-$1", std::nullopt},               {"$", std::nullopt},   {"", std::nullopt},
+        {"   ", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {"7 ", std::nullopt},
+        {"1.5", std::nullopt}, {"1,000", std::nullopt}, {"12a", std::nullopt},
+        {"\xef\xbc\x91", std::nullopt},  // a full-width digit is no digit here
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseWholeNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(WholeNumberText, ConversionErrorNamesTheText) {
+    try {
+        toWholeNumber(u"2147483648");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'2147483648' is not a valid integer value"));
+    }
+}
+
+TEST(DecimalText, ParsesWithTheSystemSeparator) {
+    struct Case {
+        const char* text;
+        const FormatSettings* fs;
+        std::optional<double> value;
+    } cases[] = {
+        {"0.029", &korean, 0.029}, {" 0.3 ", &korean, 0.3},   {"-1.5", &korean, -1.5},
+        {"2e-2", &korean, 0.02},   {"1.E2", &korean, 100.0},  {".5", &korean, 0.5},
+        {"5.", &korean, 5.0},      {"0,029", &korean, std::nullopt},
+        {"0,029", &german, 0.029}, {"0.029", &german, std::nullopt},
+        {"", &korean, std::nullopt}, {"-", &korean, std::nullopt}, {"e5", &korean, std::nullopt},
+        {"1e", &korean, std::nullopt}, {"1,000.5", &korean, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text), *c.fs), c.value) << c.text;
+    EXPECT_TRUE(std::isinf(*parseDecimal(u"1e400", korean)));
+}
+
+TEST(AmountText, RoundsHalvesAwayFromZeroAndGroups) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {0.4, "0"},
+        {-0.4, "0"},
+        {0.5, "1"},
+        {-0.5, "-1"},
+        {-2.5, "-3"},
+        {10004.5, "10,005"},
+        {10002.5, "10,003"},
+        {86733.747, "86,734"},
+        {999.5, "1,000"},
+        {-96091, "-96,091"},
+        {1234567890123.0, "1,234,567,890,123"},
+        {4.499999999999999, "5"},  // a true 4.5 that binary arithmetic left short
+        {4.4999999999, "4"},
+        {0.1 + 0.2 + 0.2, "1"},
+        {3000000000.0, "3,000,000,000"},
+        {1e20, "100,000,000,000,000,000,000"},
+        {0.049999999999999996, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(amountText(c.value, korean), QString::fromUtf8(c.text)) << c.value;
+    EXPECT_EQ(amountText(int64_t{-3000000000}, korean), QStringLiteral("-3,000,000,000"));
+    EXPECT_EQ(amountText(int64_t{100000}, german), QStringLiteral("100.000"));
+    EXPECT_EQ(plainText(-1234567.5), QStringLiteral("-1234568"));
+}
+
+TEST(AmountText, RefusesValuesThatAreNotFinite) {
+    EXPECT_THROW(amountText(std::numeric_limits<double>::infinity(), korean), Error);
+    EXPECT_THROW(amountText(std::nan(""), korean), Error);
+}
+
+TEST(FixedText, RoundsToTheDecimals) {
+    EXPECT_EQ(fixedText(0.029 + 0.001, 3, korean), QStringLiteral("0.030"));
+    EXPECT_EQ(fixedText(0.3 + 0.1, 1, korean), QStringLiteral("0.4"));
+    EXPECT_EQ(fixedText(0.029, 3, german), QStringLiteral("0,029"));
+    EXPECT_EQ(fixedText(-0.001, 3, korean), QStringLiteral("-0.001"));
+    EXPECT_EQ(fixedText(-0.0004, 3, korean), QStringLiteral("0.000"));
+    EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
+    EXPECT_EQ(fixedText(12.25, 1, korean), QStringLiteral("12.3"));
+    EXPECT_EQ(fixedText(5, 0, korean), QStringLiteral("5"));
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/spin_edit.h"
+
+using namespace platform;
+
+namespace {
+
+// A shown window with two fields, so that focus can really move.
+class SpinEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        spin = new SpinEdit(&window);
+        rate = new FloatSpinEdit(&window);
+        rate->setFormatSettings({QLatin1Char('.'), QLatin1Char(',')});
+        rate->setDecimals(3);
+        rate->setIncrement(0.001);
+        rate->setValue(0.029);
+        layout->addWidget(spin);
+        layout->addWidget(rate);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        spin->setFocus();
+        QApplication::processEvents();
+    }
+
+    void retype(TextSpinBox* box, const QString& keys) {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box, keys);
+    }
+
+    QWidget window;
+    SpinEdit* spin = nullptr;
+    FloatSpinEdit* rate = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpinEditTest, TypingAdmitsOnlyItsKeys) {
+    struct Case {
+        const char* keys;
+        const char* text;
+        int value;
+    } cases[] = {
+        {"123", "123", 123}, {"-42", "-42", -42}, {"1a2b3", "123", 123}, {"1.5", "1.5", 0},
+        {"1,5", "15", 15},   {"+7", "+7", 7},     {"9999999999", "9999999999", 0},
+    };
+    for (const auto& c : cases) {
+        retype(spin, QString::fromLatin1(c.keys));
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.text)) << c.keys;
+        EXPECT_EQ(spin->value(), c.value) << c.keys;
+    }
+    struct FloatCase {
+        const char* keys;
+        const char* text;
+        double value;
+    } floats[] = {
+        {"0.0295", "0.0295", 0.0295}, {"0,029", "0029", 29}, {"1..5", "1.5", 1.5},
+        {"2e-2", "2e-2", 0.02},       {"1eE3", "1e3", 1000}, {"abc", "", 0},
+    };
+    for (const auto& c : floats) {
+        retype(rate, QString::fromLatin1(c.keys));
+        EXPECT_EQ(rate->text(), QString::fromLatin1(c.text)) << c.keys;
+        EXPECT_DOUBLE_EQ(rate->value(), c.value) << c.keys;
+    }
+}
+
+TEST_F(SpinEditTest, PastingAdmitsAnyTextWhichReadsAsTheMinimum) {
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    spin->setFocus();
+    spin->setText(QString());
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin->text(), QStringLiteral("abc"));
+    EXPECT_EQ(spin->value(), 0);
+    spin->setMinValue(1);
+    spin->setMaxValue(100);
+    EXPECT_EQ(spin->value(), 1);
+}
+
+TEST_F(SpinEditTest, StepsAddTheIncrementWithoutBounds) {
+    spin->setIncrement(5);
+    spin->setText(QStringLiteral("3"));
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("8"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->text(), QStringLiteral("-7"));
+    spin->setText(QStringLiteral("x"));  // no whole number: steps from the minimum
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("5"));
+    spin->setText(QStringLiteral("2147483645"));
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("2147483647"));
+    QTest::keyClick(spin, Qt::Key_PageUp);  // only Up and Down step
+    EXPECT_EQ(spin->text(), QStringLiteral("2147483647"));
+
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_Up);
+    EXPECT_EQ(rate->text(), QStringLiteral("0.030"));
+    rate->setText(QStringLiteral("0.0005"));
+    QTest::keyClick(rate, Qt::Key_Down);
+    EXPECT_EQ(rate->text(), QStringLiteral("-0.001"));
+}
+
+TEST_F(SpinEditTest, ABoundedSpinEditClampsOnSetAndOnExitOnly) {
+    spin->setMinValue(1);
+    spin->setMaxValue(100);
+    spin->setIncrement(5);
+    spin->setValue(250);
+    EXPECT_EQ(spin->text(), QStringLiteral("100"));
+    retype(spin, QStringLiteral("250"));
+    EXPECT_EQ(spin->text(), QStringLiteral("250"));
+    EXPECT_EQ(spin->value(), 250);  // a read does not clamp
+    rate->setFocus();
+    EXPECT_EQ(spin->text(), QStringLiteral("100"));
+    retype(spin, QStringLiteral("98"));
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("100"));
+    retype(spin, QString());
+    rate->setFocus();
+    EXPECT_EQ(spin->text(), QString());  // no number: left as it is
+}
+
+TEST_F(SpinEditTest, SignalsEveryRealChangeOnceAndAtOnce) {
+    QSignalSpy changed(spin, &SpinEdit::changed);
+    spin->setText(QStringLiteral("0"));  // the text it already shows
+    EXPECT_EQ(changed.count(), 0);
+    spin->setValue(12);
+    EXPECT_EQ(changed.count(), 1);
+    spin->setFocus();
+    QTest::keyClicks(spin, QStringLiteral("3x"));
+    EXPECT_EQ(changed.count(), 2);
+    spin->setText(QString());
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(SpinEditTest, LeavingTheFieldSignalsExitAndEnterIsNotSwallowed) {
+    QSignalSpy exited(spin, &SpinEdit::exited);
+    spin->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(spin, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_EQ(exited.count(), 0);
+    rate->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(exited.count(), 1);
+}

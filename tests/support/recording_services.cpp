@@ -1,0 +1,49 @@
+#include "tests/support/recording_services.h"
+
+namespace testing_support {
+
+void RecordingServices::record(const QString& kind, const QString& text) {
+    calls.push_back({kind, text});
+    if (onCall) onCall(calls.back());
+}
+
+QStringList RecordingServices::texts(const QString& kind) const {
+    QStringList out;
+    for (const auto& c : calls)
+        if (c.kind == kind) out << c.text;
+    return out;
+}
+
+void RecordingServices::message(const QString& text) { record(QStringLiteral("message"), text); }
+void RecordingServices::errorBox(const QString& d) { record(QStringLiteral("error"), d); }
+
+bool RecordingServices::confirm(const QString& text) {
+    record(QStringLiteral("confirm"), text);
+    return confirmAnswer;
+}
+
+QString RecordingServices::openFileName(const QString& folder, const QString& filter) {
+    record(QStringLiteral("open"), folder + QLatin1Char('|') + filter);
+    return openAnswer;
+}
+
+QString RecordingServices::saveFileName(const QString& folder, const QString& filter) {
+    record(QStringLiteral("save"), folder + QLatin1Char('|') + filter);
+    return saveAnswer;
+}
+
+bool RecordingServices::openUrl(const QString& url) {
+    record(QStringLiteral("url"), url);
+    return true;
+}
+
+bool RecordingServices::startProgram(const QString& path) {
+    record(QStringLiteral("start"), path);
+    return startResult;
+}
+
+void RecordingServices::setBusyCursor(bool busy) {
+    record(QStringLiteral("cursor"), busy ? QStringLiteral("busy") : QStringLiteral("default"));
+}
+
+}  // namespace testing_support
