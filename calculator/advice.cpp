@@ -71,42 +71,46 @@ void addUnfavourableRatio(QStringList& lines, int64_t above, int64_t below) {
 
 }  // namespace
 
-Advice advice(const Span& period, const Span& limits) {
-    Advice a;
-    // Each test is made whatever the earlier ones gave: they may add to one another.
-    if (limits.entered()) {
-        const int64_t up = limits.above(), down = limits.below();
-        if (up > down && up > 0) {
-            a.dayTrade << favourable;
-            addFavourableRatio(a.dayTrade, up, down);
-            a.dayTrade << dayCaution;
-        }
-        if (limits.buy == limits.top) {
-            a.dayTrade << upperLimitText;
-            a.longTerm << upperLimitNote << upperLimitCaution;
-        }
-        if (limits.buy == limits.bottom) a.dayTrade << lowerLimitText;
-        if (up < down) {
-            a.dayTrade << unfavourable << however;
-            addUnfavourableRatio(a.dayTrade, up, down);
-        }
+// Each test below is made whatever the earlier ones gave: their lines add up.
+
+DayTradeAdvice dayTradeAdvice(const Span& limits) {
+    DayTradeAdvice a;
+    if (!limits.entered()) return a;
+    const int64_t up = limits.above(), down = limits.below();
+    if (up > down && up > 0) {
+        a.dayTrade << favourable;
+        addFavourableRatio(a.dayTrade, up, down);
+        a.dayTrade << dayCaution;
     }
-    if (period.entered()) {
-        const int64_t up = period.above(), down = period.below();
-        if (up > down && up > 0) {
-            a.longTerm << favourable;
-            addFavourableRatio(a.longTerm, up, down);
-            a.longTerm << longTermCaution;
-        }
-        if (up == down) a.longTerm << fiftyFifty << fiftyFiftyCaution;
-        if (up < down) {
-            a.longTerm << unsuitable;
-            addUnfavourableRatio(a.longTerm, up, down);
-            a.longTerm << unsuitableCaution;
-        }
-        if (period.top == period.buy) a.longTerm << atTheHigh << fiftyFiftyCaution;
+    if (limits.buy == limits.top) {
+        a.dayTrade << upperLimitText;
+        a.longTerm << upperLimitNote << upperLimitCaution;
+    }
+    if (limits.buy == limits.bottom) a.dayTrade << lowerLimitText;
+    if (up < down) {
+        a.dayTrade << unfavourable << however;
+        addUnfavourableRatio(a.dayTrade, up, down);
     }
     return a;
+}
+
+QStringList longTermAdvice(const Span& period) {
+    QStringList lines;
+    if (!period.entered()) return lines;
+    const int64_t up = period.above(), down = period.below();
+    if (up > down && up > 0) {
+        lines << favourable;
+        addFavourableRatio(lines, up, down);
+        lines << longTermCaution;
+    }
+    if (up == down) lines << fiftyFifty << fiftyFiftyCaution;
+    if (up < down) {
+        lines << unsuitable;
+        addUnfavourableRatio(lines, up, down);
+        lines << unsuitableCaution;
+    }
+    if (period.top == period.buy) lines << atTheHigh << fiftyFiftyCaution;
+    return lines;
 }
 
 }  // namespace calc

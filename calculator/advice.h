@@ -17,13 +17,15 @@ struct Span {
     bool entered() const { return top > 0 && buy > 0 && bottom > 0; }
 };
 
-struct Advice {
-    QStringList longTerm;  // the lines of Memo3
+// The day-trade advice, from the day's upper limit, the buy price and the lower limit.
+// A buy at the upper limit also puts two lines in front of the long-term advice.
+struct DayTradeAdvice {
     QStringList dayTrade;  // the lines of Memo4
+    QStringList longTerm;  // the lines it puts in Memo3
 };
+DayTradeAdvice dayTradeAdvice(const Span& limits);
 
-// period: high, buy, low of the target period; limits: the day's upper limit, buy,
-// lower limit. The day's high and low feed no advice.
-Advice advice(const Span& period, const Span& limits);
+// The long-term advice, from the period's high, the buy price and the period's low.
+QStringList longTermAdvice(const Span& period);
 
 }  // namespace calc

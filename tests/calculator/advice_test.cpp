@@ -2,7 +2,6 @@
 
 #include "calculator/advice.h"
 
-using calc::Advice;
 using calc::Span;
 
 namespace {
@@ -54,11 +53,12 @@ struct Case {
     QStringList dayTrade;
 };
 
+// Memo3 gets the day-trade advice's lines first, then the long-term advice.
 void check(const Case& c) {
     SCOPED_TRACE(c.what);
-    const Advice a = calc::advice(c.period, c.limits);
-    EXPECT_EQ(a.longTerm, c.longTerm);
-    EXPECT_EQ(a.dayTrade, c.dayTrade);
+    const calc::DayTradeAdvice day = calc::dayTradeAdvice(c.limits);
+    EXPECT_EQ(day.longTerm + calc::longTermAdvice(c.period), c.longTerm);
+    EXPECT_EQ(day.dayTrade, c.dayTrade);
 }
 
 }  // namespace
@@ -108,14 +108,12 @@ TEST(Advice, DayTrade) {
          {favourable, favourableRatio("-3"), dayCaution}},
         {"buy above the upper limit", none, {9000, 10000, 7000}, {},
          {unfavourable, however, unfavourableRatio("-3")}},
+        {"upper-limit lines stand before the long-term advice", {12000, 10000, 9000},
+         {10000, 10000, 9000},
+         {upperLimitNote, upperLimitCaution, favourable, favourableRatio("2"), longTermCaution},
+         {upperLimitText, unfavourable, however}},
         {"upper limit not entered", none, {0, 10000, 7000}, {}, {}},
         {"lower limit negative", none, {13000, 10000, -1}, {}, {}},
     };
     for (const auto& c : cases) check(c);
-}
-
-TEST(Advice, UpperLimitLinesStandBeforeTheLongTermAdvice) {
-    check({"both pages", {12000, 10000, 9000}, {10000, 10000, 9000},
-           {upperLimitNote, upperLimitCaution, favourable, favourableRatio("2"), longTermCaution},
-           {upperLimitText, unfavourable, however}});
 }
