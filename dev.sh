@@ -39,10 +39,9 @@ test)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export QT_QPA_PLATFORM=xcb
     export LANG=C.UTF-8
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir build/asan --output-on-failure -j "$jobs"
+    # GUI tests start an X server each (tests/support/with_display.sh).
+    ctest --test-dir build/asan --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2
