@@ -29,6 +29,22 @@ class f_cal;
 //   `s5` sell total, `e1` buy commission, `e2` sell commission, `e3` tax, `e4` fees,
 //   `e5` net loss, `e6` net profit, `e7` gross profit (results); `Edit5` price step of the
 //   buy price; `SpeedButton17` number pad; `SpeedButton7` hidden Clear.
+// Long-term page, on `Panel45`: `W1` high and `W2` low of the target period (`SpeedButton18`
+//   number pad), `Edit4` their range; `X1` profit of selling at the high, `X2` loss at the
+//   low; `W3`-`W5` target prices at `r5`-`r7` percent of the way to the high, with profits
+//   `X3`-`X5`; `W6`, `W7` long- and short-term stop-losses at `r8`, `r9` percent of the way to
+//   the low, with losses `X6`, `X7`; `Panel46`: `Gauge1` where the buy price lies between the
+//   low (`Label27`) and the high (`Label29`); `GroupBox1` analysis: copies `x8` high, `x9` buy
+//   price, `x10` low, differences `x11`, `x12`; `Memo3` long-term advice.
+// Day-trade page, on `Panel54`: `Y1` upper and `Y2` lower price limit, `Y3` opening price,
+//   `Y4` high and `Y5` low of the day (`SpeedButton19` number pad); `Edit1`, `Edit2` the two
+//   ranges; `Z1` profit at the upper limit, `Z2` loss at the lower limit; `Y6`, `Y7` targets at
+//   `r10`, `r11` percent of the way to the day's high, profits `Z3`, `Z4`; `Y8`, `Y9` stop-
+//   losses `r12`, `r13` percent below the buy price, losses `Z5`, `Z6`; `Gauge2` between the
+//   limits (`Label32`, `Label34`), `Gauge3` between the day's low and high (`Label37`,
+//   `Label39`); `GroupBox2` copies `z7` upper limit, `z8` buy price, `z9` lower limit,
+//   differences `z13`, `z14`; `GroupBox3` copies `z10` high, `z11` buy price, `z12` low,
+//   differences `z15`, `z16`; `Memo4` day-trade advice; `Label41` text of the Clear bar.
 // Options panel `Panel7`: `r1` commission rate %, `r2` tax rate %, `CheckBox1` minimum-
 //   commission rule, `r3` threshold below which it applies, `r4` the minimum commission;
 //   `SpeedButton1` OK, `SpeedButton6` explains the rule, `Memo1` help text.

@@ -1,4 +1,51 @@
 // Position analysis and advice.
-#include "calculator/U_cal.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
-void Tf_cal::N11Click(QObject*) {}
+#include "calculator/U_cal.h"
+#include "calculator/advice.h"
+#include "platform/error.h"
+#include "platform/spin_edit.h"
+#include "ui_f_cal.h"
+
+namespace {
+
+using platform::SpinEdit;
+
+calc::Span span(const SpinEdit* top, const SpinEdit* buy, const SpinEdit* bottom) {
+    return {top->value(), buy->value(), bottom->value()};
+}
+
+void append(QPlainTextEdit* memo, const QStringList& lines) {
+    for (const QString& line : lines) memo->appendPlainText(line);
+}
+
+}  // namespace
+
+void Tf_cal::N11Click(QObject*) {
+    platform::silently([&] {
+        const std::pair<SpinEdit*, const SpinEdit*> copies[] = {
+            {ui->x8, ui->W1},  {ui->x9, ui->s2},  {ui->x10, ui->W2},
+            {ui->z7, ui->Y1},  {ui->z8, ui->s2},  {ui->z9, ui->Y2},
+            {ui->z10, ui->Y4}, {ui->z11, ui->s2}, {ui->z12, ui->Y5},
+        };
+        for (const auto& [copy, source] : copies) copy->setValue(source->value());
+        // From what the copies now hold; 64-bit, since a typed sign could wrap 32.
+        const std::tuple<QLineEdit*, const SpinEdit*, const SpinEdit*> differences[] = {
+            {ui->x11, ui->x8, ui->x9},   {ui->x12, ui->x9, ui->x10},
+            {ui->z13, ui->z7, ui->z8},   {ui->z14, ui->z8, ui->z9},
+            {ui->z15, ui->z10, ui->z11}, {ui->z16, ui->z11, ui->z12},
+        };
+        for (const auto& [field, from, minus] : differences)
+            field->setText(QString::number(int64_t{from->value()} - minus->value()));
+    });
+    ui->Memo3->clear();
+    ui->Memo4->clear();
+    platform::silently([&] {
+        const calc::DayTradeAdvice day = calc::dayTradeAdvice(span(ui->z7, ui->z8, ui->z9));
+        append(ui->Memo4, day.dayTrade);
+        append(ui->Memo3, day.longTerm);
+    });
+    platform::silently(
+        [&] { append(ui->Memo3, calc::longTermAdvice(span(ui->x8, ui->x9, ui->x10))); });
+}

@@ -1,0 +1,160 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "platform/gauge.h"
+#include "tests/calculator/window_fixture.h"
+
+namespace {
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+struct GaugeState {
+    const char* name;
+    qint64 max;
+    qint64 progress;
+    QColor colour;
+};
+
+// Every field a calculation may write on the hidden pages.
+const char* const kHiddenFields[] = {
+    "X1", "X2", "Edit4", "W3", "X3", "W4", "X4", "W5", "X5", "W6", "X6", "W7", "X7",
+    "Z1", "Z2", "Y6", "Z3", "Y7", "Z4", "Y8", "Z5", "Y9", "Z6", "Edit1", "Edit2",
+    "Label29", "Label27", "Label34", "Label32", "Label39", "Label37",
+};
+
+}  // namespace
+
+class HiddenPagesTest : public WindowTest {
+protected:
+    void enter(const Values& values) {
+        for (const auto& [name, value] : values) type(name, QString::fromUtf8(value));
+    }
+    // The minimum-commission rule with threshold 200,000 and minimum 500, or off.
+    void minimumRule(bool on) {
+        find<QCheckBox>("CheckBox1")->setChecked(on);
+        enter({{"r3", "200000"}, {"r4", "500"}});
+    }
+    void calculate() {
+        click("SpeedButton4");
+        QApplication::processEvents();
+    }
+    void expectTexts(const Values& expected) {
+        for (const auto& [name, shown] : expected) EXPECT_EQ(text(name), QString::fromUtf8(shown)) << name;
+    }
+    void expectGauges(const std::vector<GaugeState>& expected) {
+        for (const auto& g : expected) {
+            auto* gauge = find<platform::Gauge>(g.name);
+            EXPECT_EQ(gauge->maxValue(), g.max) << g.name;
+            EXPECT_EQ(gauge->progress(), g.progress) << g.name;
+            EXPECT_EQ(gauge->foreColor(), g.colour) << g.name;
+        }
+    }
+    QStringList snapshot() const {
+        QStringList out;
+        for (const char* name : kHiddenFields) out << text(name);
+        for (const char* name : {"Gauge1", "Gauge2", "Gauge3"}) {
+            auto* g = window->findChild<platform::Gauge*>(QString::fromLatin1(name));
+            out << QStringLiteral("%1/%2 %3").arg(g->progress()).arg(g->maxValue()).arg(g->foreColor().name());
+        }
+        return out;
+    }
+};
+
+TEST_F(HiddenPagesTest, LongTermWorkedExample) {
+    enter({{"s1", "10"}, {"s2", "52340"}, {"W1", "61230"}, {"W2", "47610"}});
+    calculate();
+    expectTexts({{"X1", "86,734"}, {"X2", "49,018"}, {"Edit4", "13,620"},
+                 {"W3", "54,560"}, {"X3", "20,253"}, {"W4", "56,785"}, {"X4", "42,430"},
+                 {"W5", "59,005"}, {"X5", "64,557"}, {"W6", "51,865"}, {"X6", "6,608"},
+                 {"W7", "52,100"}, {"X7", "4,266"}, {"Label29", "61230"}, {"Label27", "47610"}});
+    expectGauges({{"Gauge1", 13620, 4730, blue}});
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(HiddenPagesTest, DayTradeWorkedExamples) {
+    const Values first = {{"s1", "100"}, {"s2", "10000"}, {"Y1", "13000"}, {"Y2", "7000"},
+                          {"Y4", "10730"}, {"Y5", "9820"}, {"r12", "2"}};
+    struct Case {
+        const char* what;
+        bool rule;
+        Values changes;  // to the first example
+        Values shown;
+        std::vector<GaugeState> gauges;
+    } cases[] = {
+        {"first example", false, {},
+         {{"Z1", "295,433"}, {"Z2", "302,593"}, {"Y6", "10,180"}, {"Z3", "14,361"},
+          {"Y7", "10,365"}, {"Z4", "32,800"}, {"Y8", "9,800"}, {"Z5", "23,514"},
+          {"Y9", "9,700"}, {"Z6", "33,481"}, {"Edit1", "6,000"}, {"Edit2", "910"},
+          {"Label34", "13000"}, {"Label32", "7000"}, {"Label39", "10730"}, {"Label37", "9820"}},
+         {{"Gauge2", 6000, 3000, blue}, {"Gauge3", 910, 180, blue}}},
+        {"gain short of the costs", false, {{"Y4", "10100"}, {"Y5", "9500"}},
+         {{"Y6", "10,025"}, {"Z3", "-1,088"}, {"Y7", "10,050"}, {"Z4", "1,404"}, {"Edit2", "600"}},
+         {{"Gauge3", 600, 500, red}}},
+        {"minimum rule", true, {{"s1", "10"}},
+         {{"Z1", "28,610"}, {"Z2", "31,210"}, {"Z3", "495"}, {"Z4", "2,339"}, {"Z5", "3,294"},
+          {"Z6", "4,291"}},
+         {}},
+        {"targets below the buy price", false, {{"s2", "10003"}, {"Y4", "10003"}},
+         {{"Y6", "10,000"}, {"Z3", "-3,880"}, {"Y7", "10,000"}, {"Z4", "-3,880"}, {"Y8", "9,800"}},
+         {}},
+        {"stop-loss at 0", false, {{"r12", "100"}}, {{"Y8", "0"}, {"Z5", "1,000,290"}}, {}},
+        {"stop-loss at 0, minimum rule", true, {{"r12", "100"}}, {{"Z5", "1,000,790"}}, {}},
+        {"buy above both upper values", false, {{"s2", "14000"}}, {{"Z1", "-104,683"}},
+         {{"Gauge2", 6000, 6000, red}, {"Gauge3", 910, 910, red}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        minimumRule(c.rule);
+        enter(first);
+        enter(c.changes);
+        calculate();
+        expectTexts(c.shown);
+        expectGauges(c.gauges);
+    }
+}
+
+TEST_F(HiddenPagesTest, OpeningPriceChangesNothing) {
+    enter({{"s1", "100"}, {"s2", "10000"}, {"Y1", "13000"}, {"Y2", "7000"}, {"Y4", "10730"},
+           {"Y5", "9820"}, {"W1", "12000"}, {"W2", "9000"}});
+    calculate();
+    const QStringList before = snapshot();
+    enter({{"Y3", "99999"}});
+    calculate();
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(HiddenPagesTest, AGuardThatFailsLeavesItsBlocksOldText) {
+    const Values all = {{"s1", "10"}, {"s2", "52340"}, {"W1", "61230"}, {"W2", "47610"},
+                        {"Y1", "13000"}, {"Y2", "7000"}, {"Y4", "10730"}, {"Y5", "9820"}};
+    struct Case {
+        const char* what;
+        Values changes;  // each with a new buy price
+        std::vector<const char*> kept;     // blocks skipped
+        std::vector<const char*> changed;  // blocks that ran with the new buy price
+    } cases[] = {
+        {"only the high", {{"W2", ""}, {"s2", "50000"}},
+         {"X2", "Edit4", "W6", "X6", "W7", "X7"}, {"X1", "W3", "X3", "W4", "X4", "W5", "X5"}},
+        {"only the low", {{"W1", "0"}, {"s2", "50000"}},
+         {"X1", "Edit4", "W3", "X3", "W4", "X4", "W5", "X5"}, {"X2", "W6", "X6", "W7", "X7"}},
+        {"no upper limit", {{"Y1", "0"}, {"s2", "50000"}}, {"Z1", "Edit1"}, {"Z2", "Z3", "Z5"}},
+        {"no lower limit", {{"Y2", "abc"}, {"s2", "50000"}}, {"Z2", "Edit1"}, {"Z1", "Z3", "Z5"}},
+        {"no day high", {{"Y4", "-5"}, {"s2", "50000"}}, {"Y6", "Z3", "Y7", "Z4", "Edit2"}, {"Z1", "Z5"}},
+        {"no day low", {{"Y5", "0"}, {"s2", "50000"}}, {"Edit2"}, {"Z3", "Z5"}},
+        {"negative buy price", {{"s2", "-52340"}}, {"Y8", "Z5", "Y9", "Z6"}, {"Z1", "Z3", "X1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(all);
+        calculate();
+        QMap<QString, QString> before;
+        for (const char* name : kHiddenFields) before[QString::fromLatin1(name)] = text(name);
+        enter(c.changes);
+        calculate();
+        for (const char* name : c.kept) EXPECT_EQ(text(name), before[QString::fromLatin1(name)]) << name;
+        for (const char* name : c.changed) EXPECT_NE(text(name), before[QString::fromLatin1(name)]) << name;
+    }
+}
