@@ -158,3 +158,116 @@ TEST_F(HiddenPagesTest, AGuardThatFailsLeavesItsBlocksOldText) {
         for (const char* name : c.changed) EXPECT_NE(text(name), before[QString::fromLatin1(name)]) << name;
     }
 }
+
+TEST_F(HiddenPagesTest, GaugeColourAtTheMidpoint) {
+    // Each gauge with its upper and lower price field; halves drop their remainder.
+    const std::tuple<const char*, const char*, const char*> gauges[] = {
+        {"Gauge1", "W1", "W2"}, {"Gauge2", "Y1", "Y2"}, {"Gauge3", "Y4", "Y5"}};
+    struct Case {
+        const char *high, *low, *buy;
+        qint64 max, progress;
+        QColor colour;
+    } cases[] = {
+        {"12000", "9000", "10500", 3000, 1500, blue},  // exactly half
+        {"12000", "9000", "10501", 3000, 1501, red},
+        {"12001", "9000", "10500", 3001, 1500, blue},
+        {"12001", "9000", "10501", 3001, 1501, red},
+        {"12000", "9000", "13000", 3000, 3000, red},   // above the high: full
+        {"12000", "9000", "8000", 3000, 0, blue},      // below the low: empty
+        {"9000", "9000", "9000", 0, 0, blue},
+        {"0", "0", "10000", 0, 0, blue},                // never entered
+        {"12000", "0", "10000", 12000, 10000, red},     // only the high
+    };
+    for (const auto& [gauge, upper, lower] : gauges)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << gauge << " " << c.low << ".." << c.high << " buy " << c.buy);
+            enter({{"s1", "1"}, {"s2", c.buy}, {upper, c.high}, {lower, c.low}});
+            calculate();
+            expectGauges({{gauge, c.max, c.progress, c.colour}});
+        }
+    expectTexts({{"Label29", "12000"}, {"Label27", "0"}, {"Label34", "12000"}, {"Label32", "0"}});
+}
+
+TEST_F(HiddenPagesTest, AGaugeRefusesAHighBelowTheLowWhileItsLabelsChange) {
+    const Values valid = {{"s1", "1"}, {"s2", "10500"}, {"W1", "12000"}, {"W2", "9000"},
+                          {"Y1", "12000"}, {"Y2", "9000"}, {"Y4", "12000"}, {"Y5", "9000"}};
+    struct Case {
+        const char *upper, *lower, *upperLabel, *lowerLabel, *gauge;
+    } cases[] = {
+        {"W1", "W2", "Label29", "Label27", "Gauge1"},
+        {"Y1", "Y2", "Label34", "Label32", "Gauge2"},
+        {"Y4", "Y5", "Label39", "Label37", "Gauge3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        enter(valid);
+        calculate();
+        enter({{c.upper, "8000"}, {c.lower, "11000"}, {"s2", "9500"}});
+        calculate();
+        expectTexts({{c.upperLabel, "8000"}, {c.lowerLabel, "11000"}});
+        // The refusing gauge keeps what the first calculation left; the others move on.
+        for (const auto& other : cases) {
+            const bool refused = other.gauge == c.gauge;
+            expectGauges({{other.gauge, 3000, refused ? 1500 : 500, blue}});
+        }
+    }
+    expectTexts({{"Edit2", "-3,000"}});  // the range shows the high below the low
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(HiddenPagesTest, RoundedPriceBeyond32BitsEndsTheCommandWithItsError) {
+    const Values all = {{"s1", "10"}, {"s2", "10000"}, {"s3", "11000"}, {"W1", "61230"},
+                        {"W2", "47610"}, {"Y1", "13000"}, {"Y2", "7000"}, {"Y4", "10730"},
+                        {"Y5", "9820"}};
+    enter(all);
+    calculate();
+    const QStringList before = snapshot();
+    const QString memo3 = find<QPlainTextEdit>("Memo3")->toPlainText();
+    const QString x8 = text("x8");
+
+    struct Case {
+        const char* what;
+        Values changes;
+        const char* percent;  // a percentage option's text past its bound, not yet clamped
+        const char* error;
+        const char* ranBefore;  // a block before the failing one, with a new value
+        int firstUntouched;     // index in kHiddenFields of the failing block's price
+    } cases[] = {
+        // the 2nd target lies far beyond the high
+        {"2nd target", {{"W1", "2000000000"}}, "r6",
+         "'19999910000' is not a valid integer value", "W3", 5},
+        {"1st day target", {{"Y4", "2000000000"}, {"Y1", "14000"}}, "r10",
+         "'19999910000' is not a valid integer value", "Z1", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.clear();
+        enter(all);
+        calculate();
+        enter(c.changes);
+        enter({{"s3", "12000"}});  // the first page still changes
+        find<platform::SpinEdit>(c.percent)->setText(QStringLiteral("1000"));
+        const QString s5 = text("s5"), ran = text(c.ranBefore);
+        calculate();
+        ASSERT_EQ(services.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.error)});
+        EXPECT_NE(text("s5"), s5);
+        EXPECT_NE(text(c.ranBefore), ran);
+        // The failing block wrote nothing; it and every later block, the gauges and the
+        // analysis keep what the earlier calculation showed.
+        const QStringList after = snapshot();
+        for (int i = c.firstUntouched; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
+        EXPECT_EQ(find<QPlainTextEdit>("Memo3")->toPlainText(), memo3);
+        EXPECT_EQ(text("x8"), x8);
+        find<platform::SpinEdit>(c.percent)->setValue(50);
+    }
+}
+
+TEST_F(HiddenPagesTest, LargeValuesDoNotWrap) {
+    enter({{"s1", "1000"}, {"s2", "3000000"}, {"W1", "3000000"}, {"W2", "2147483647"},
+           {"Y1", "2000000000"}, {"Y2", "-2000000000"}, {"Y4", "2147483647"}, {"Y5", "1"}});
+    calculate();
+    expectTexts({{"X1", "-10,740,000"},  // a sale at the buy price: both commissions, the tax
+                 {"Edit4", "-2,144,483,647"}, {"Edit2", "2,147,483,646"},
+                 {"W3", "3,000,000"}, {"Label32", "-2000000000"}});
+    expectGauges({{"Gauge2", 4000000000, 2003000000, red}, {"Gauge3", 2147483646, 2999999, blue}});
+}
