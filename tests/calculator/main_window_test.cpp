@@ -215,7 +215,8 @@ TEST_F(MainWindowTest, AFaultInTheFirstPageShowsItsMessageAndKeepsLaterFields) {
     EXPECT_EQ(text("s4"), QStringLiteral("200,000"));
     EXPECT_EQ(text("s5"), QStringLiteral("220,000"));
     EXPECT_EQ(results().mid(2), before.mid(2));  // nothing past the fault, never "inf"
-    EXPECT_TRUE(services.texts("error").isEmpty());
+    // The hidden pages' stop-losses sell with the same rate; there the fault ends the command.
+    EXPECT_EQ(services.texts("error"), QStringList{QStringLiteral("Invalid floating point operation")});
 }
 
 TEST_F(MainWindowTest, LargeTradesShowWholeTotals) {
