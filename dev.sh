@@ -34,6 +34,9 @@ run)
     ;;
 test)
     ensure_packages
+    # The optimised build too: some warnings only show there.
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF
+    cmake --build build/release -j "$jobs"
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
     cmake --build build/asan -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
