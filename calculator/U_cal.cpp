@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 
 #include "calculator/support_links.h"
 #include "platform/spin_edit.h"
@@ -68,6 +69,10 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     ui->PageControl1->setTabVisible(1, false);
     ui->PageControl1->setTabVisible(2, false);
     ui->PageControl1->setCurrentIndex(0);
+    // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
+    ui->s1->setFocus();
     ui->Memo1->setPalette([&] {
         QPalette p = ui->Memo1->palette();
         p.setColor(QPalette::Base, palette().color(QPalette::Window));

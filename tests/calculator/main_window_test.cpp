@@ -102,17 +102,14 @@ TEST_F(MainWindowTest, FrameShowsTheDesignedWindow) {
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
 }
 
-TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrder) {
-    find("s1")->setFocus();
+TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrderFromTheQuantity) {
     QStringList seen;
     for (int i = 0; i < 13; ++i) {
         seen << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // A spin box's focus sits on its inner editor: name the field instead.
-    for (QString& name : seen)
-        if (name.isEmpty() || name == QStringLiteral("qt_spinbox_lineedit")) name = QStringLiteral("?");
-    EXPECT_EQ(seen.mid(3), QStringList({"e4", "e1", "e2", "e3", "e5", "e6", "s4", "s5", "e7", "Edit5"}));
+    EXPECT_EQ(seen, QStringList({"s1", "s2", "s3", "e4", "e1", "e2", "e3", "e5", "e6", "s4", "s5", "e7", "Edit5"}));
 }
 
 TEST_F(MainWindowTest, WorkedExamples) {
@@ -323,4 +320,5 @@ TEST_F(MainWindowTest, MinimumCommissionExplanation) {
     EXPECT_TRUE(shown[0].contains(QStringLiteral("있으므로   매매에")));
     EXPECT_TRUE(shown[0].endsWith(QStringLiteral("확인하는 것이 좋습니다.")));
 }
+
 

@@ -18,8 +18,11 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime"
 "$@"
 status=$?
+rm -rf "$runtime"
 kill "$xpid" 2>/dev/null
 wait "$xpid" 2>/dev/null
 exit $status
