@@ -29,7 +29,8 @@ public:
 };
 
 void set(Tf_cal& w, const char* name, const char* text) {
-    w.findChild<platform::TextSpinBox*>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+    w.findChild<platform::TextSpinBox*>(QString::fromLatin1(name))
+        ->setText(QString::fromLatin1(text));
 }
 
 // First page, both hidden pages and the minimum rule: every block, gauge and advice runs.
@@ -37,9 +38,9 @@ void CalculateCommand(benchmark::State& state) {
     QuietServices services;
     Tf_cal window(services);
     const std::pair<const char*, const char*> inputs[] = {
-        {"s1", "100"},   {"s2", "10000"}, {"s3", "11000"}, {"r1", "0.029"}, {"r2", "0.3"},
-        {"r3", "200000"}, {"r4", "500"},  {"W1", "12000"}, {"W2", "9000"},  {"Y1", "13000"},
-        {"Y2", "8000"},  {"Y3", "9900"},  {"Y4", "10730"}, {"Y5", "9820"},
+        {"s1", "100"},    {"s2", "10000"}, {"s3", "11000"}, {"r1", "0.029"}, {"r2", "0.3"},
+        {"r3", "200000"}, {"r4", "500"},   {"W1", "12000"}, {"W2", "9000"},  {"Y1", "13000"},
+        {"Y2", "8000"},   {"Y3", "9900"},  {"Y4", "10730"}, {"Y5", "9820"},
     };
     for (const auto& [name, text] : inputs) set(window, name, text);
     window.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);

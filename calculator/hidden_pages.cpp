@@ -1,6 +1,7 @@
 // The blocks of the long-term and day-trade pages and their gauges.
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 
 #include "calculator/U_cal.h"
 #include "calculator/price_math.h"
@@ -82,7 +83,8 @@ void Tf_cal::hiddenPageStage() {
             price = calc::roundedPrice(calc::percentagePrice(buy, reference, b.percent->value()));
             writeAmount(b.priceField, price);
         }
-        const calc::Sale sale = calc::saleAtPrice(ui->s1->value(), buy, double(price), costOptions(*ui));
+        const calc::Sale sale =
+            calc::saleAtPrice(ui->s1->value(), buy, double(price), costOptions(*ui));
         writeAmount(b.resultField, b.shows == PriceBlock::Profit ? sale.profit : sale.loss);
     }
 }

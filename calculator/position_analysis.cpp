@@ -32,9 +32,8 @@ void Tf_cal::N11Click(QObject*) {
         for (const auto& [copy, source] : copies) copy->setValue(source->value());
         // From what the copies now hold; 64-bit, since a typed sign could wrap 32.
         const std::tuple<QLineEdit*, const SpinEdit*, const SpinEdit*> differences[] = {
-            {ui->x11, ui->x8, ui->x9},   {ui->x12, ui->x9, ui->x10},
-            {ui->z13, ui->z7, ui->z8},   {ui->z14, ui->z8, ui->z9},
-            {ui->z15, ui->z10, ui->z11}, {ui->z16, ui->z11, ui->z12},
+            {ui->x11, ui->x8, ui->x9}, {ui->x12, ui->x9, ui->x10},  {ui->z13, ui->z7, ui->z8},
+            {ui->z14, ui->z8, ui->z9}, {ui->z15, ui->z10, ui->z11}, {ui->z16, ui->z11, ui->z12},
         };
         for (const auto& [field, from, minus] : differences)
             field->setText(QString::number(int64_t{from->value()} - minus->value()));

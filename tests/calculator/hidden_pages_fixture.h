@@ -23,9 +23,10 @@ struct GaugeState {
 
 // Every field a calculation may write on the hidden pages.
 const char* const kHiddenFields[] = {
-    "X1", "X2", "Edit4", "W3", "X3", "W4", "X4", "W5", "X5", "W6", "X6", "W7", "X7",
-    "Z1", "Z2", "Y6", "Z3", "Y7", "Z4", "Y8", "Z5", "Y9", "Z6", "Edit1", "Edit2",
-    "Label29", "Label27", "Label34", "Label32", "Label39", "Label37",
+    "X1",    "X2",      "Edit4",   "W3",      "X3",      "W4",      "X4",      "W5",
+    "X5",    "W6",      "X6",      "W7",      "X7",      "Z1",      "Z2",      "Y6",
+    "Z3",    "Y7",      "Z4",      "Y8",      "Z5",      "Y9",      "Z6",      "Edit1",
+    "Edit2", "Label29", "Label27", "Label34", "Label32", "Label39", "Label37",
 };
 
 }  // namespace hidden_pages
@@ -47,7 +48,8 @@ protected:
         QApplication::processEvents();
     }
     void expectTexts(const Values& expected) {
-        for (const auto& [name, shown] : expected) EXPECT_EQ(text(name), QString::fromUtf8(shown)) << name;
+        for (const auto& [name, shown] : expected)
+            EXPECT_EQ(text(name), QString::fromUtf8(shown)) << name;
     }
     void expectGauges(const std::vector<GaugeState>& expected) {
         for (const auto& g : expected) {
@@ -59,7 +61,8 @@ protected:
     }
     // The lines of a memo, none when it is empty.
     QStringList lines(const char* memo) const {
-        const QString all = window->findChild<QPlainTextEdit*>(QString::fromLatin1(memo))->toPlainText();
+        const QString all =
+            window->findChild<QPlainTextEdit*>(QString::fromLatin1(memo))->toPlainText();
         return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
     }
     // What the hidden pages show: every field a calculation may write and the gauges.
@@ -68,7 +71,10 @@ protected:
         for (const char* name : kHiddenFields) out << text(name);
         for (const char* name : {"Gauge1", "Gauge2", "Gauge3"}) {
             auto* g = window->findChild<platform::Gauge*>(QString::fromLatin1(name));
-            out << QStringLiteral("%1/%2 %3").arg(g->progress()).arg(g->maxValue()).arg(g->foreColor().name());
+            out << QStringLiteral("%1/%2 %3")
+                       .arg(g->progress())
+                       .arg(g->maxValue())
+                       .arg(g->foreColor().name());
         }
         return out;
     }

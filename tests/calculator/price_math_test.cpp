@@ -1,6 +1,7 @@
+#include "calculator/price_math.h"
+
 #include <gtest/gtest.h>
 
-#include "calculator/price_math.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 
@@ -10,9 +11,13 @@ namespace {
 
 const platform::FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
 
-CostOptions defaults(bool minimumRule) { return {0.029, 0.3, minimumRule, 200000, 500}; }
+CostOptions defaults(bool minimumRule) {
+    return {0.029, 0.3, minimumRule, 200000, 500};
+}
 
-QString shown(double amount) { return platform::amountText(amount, korean); }
+QString shown(double amount) {
+    return platform::amountText(amount, korean);
+}
 
 }  // namespace
 
@@ -56,7 +61,7 @@ TEST(SaleAtAPrice, MinimumRuleAppliesStrictlyBelowTheThresholdWhateverItsSize) {
     } cases[] = {
         {true, 500, 1, 199999, 200000, 500, 0.00029 * 200000},  // one won below / equal
         {true, 500, 1, 200000, 199999, 0.00029 * 200000, 500},
-        {true, 10, 1, 199999, 199999, 10, 10},  // the minimum is smaller than the percentage
+        {true, 10, 1, 199999, 199999, 10, 10},    // the minimum is smaller than the percentage
         {false, 500, 1, 100, 100, 0.029, 0.029},  // rule off: tiny percentage commissions
         {true, 500, 10, 10000, 0, 500, 500},      // a sale at 0 is below any positive threshold
     };
@@ -98,12 +103,12 @@ TEST(PercentagePrice, WorkedExamples) {
         {10000, 9000, 10, 9900, 9900},
         {10000, 9000, 5, 9950, 9950},
         {10230, 12345, 25, 10758.75, 10755},
-        {10000, 10018, 25, 10004.5, 10005},   // 10,005 stays
-        {10000, 10010, 25, 10002.5, 10000},   // 10,003, then down to 10,000
+        {10000, 10018, 25, 10004.5, 10005},  // 10,005 stays
+        {10000, 10010, 25, 10002.5, 10000},  // 10,003, then down to 10,000
         {52340, 61230, 25, 54562.5, 54560},
         {52340, 61230, 75, 59007.5, 59005},
         {52340, 47610, 5, 52103.5, 52100},
-        {10000, 0, 2, 9800, 9800},            // a stop-loss below the buy price: reference 0
+        {10000, 0, 2, 9800, 9800},  // a stop-loss below the buy price: reference 0
         {10003, 0, 2, 9802.94, 9800},
         {10000, 0, 100, 0, 0},
     };
@@ -136,9 +141,9 @@ TEST(RoundedPrice, WholeWonThenDownToAMultipleOfFive) {
         {-1, 0},
         {-4, 0},
         {-5, -5},
-        {-2.5, 0},    // whole won -3
-        {-7.5, -5},   // whole won -8
-        {-12.5, -10}, // whole won -13
+        {-2.5, 0},     // whole won -3
+        {-7.5, -5},    // whole won -8
+        {-12.5, -10},  // whole won -13
         {4.5, 5},
         {4.4, 0},
         {10004.499999999998, 10005},  // a half to 15 significant digits
