@@ -277,3 +277,28 @@ TEST_F(HiddenPagesTest, LargeValuesDoNotWrap) {
                  {"Label32", "-2000000000"}});
     expectGauges({{"Gauge2", 4000000000, 2003000000, red}, {"Gauge3", 2147483646, 2999999, blue}});
 }
+
+TEST_F(HiddenPagesTest, SalesAndRoundedPricesOfTheWorkedTables) {
+    // A sale at the high shows in X1; the first target (r5 percent of the way) in W3.
+    struct Case {
+        bool rule;
+        const char *q, *b, *high, *percent;
+        const char *x1, *w3;
+    } cases[] = {
+        {false, "100", "10000", "11000", "25", "96,091", "10,250"},
+        {true, "10", "10000", "11000", "25", "8,670", "10,250"},
+        {true, "10", "10000", "30000", "25", "198,513", "15,000"},
+        {true, "20", "10000", "11000", "25", "19,218", "10,250"},  // buy amount at the threshold
+        {false, "1", "10000", "12000", "75", "1,958", "11,500"},
+        {false, "1", "10230", "12345", "25", "2,071", "10,755"},  // 10,758.75 -> 10,759
+        {false, "1", "10000", "10018", "25", "-18", "10,005"},    // 10,004.5 -> 10,005
+        {false, "1", "10000", "10010", "25", "-26", "10,000"},    // 10,002.5 -> 10,003
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.q << " x " << c.b << " high " << c.high);
+        minimumRule(c.rule);
+        enter({{"s1", c.q}, {"s2", c.b}, {"W1", c.high}, {"W2", ""}, {"r5", c.percent}});
+        calculate();
+        expectTexts({{"X1", c.x1}, {"W3", c.w3}});
+    }
+}
