@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-nanum)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool fonts-nanum)
 
 ensure_packages() {
     local missing=()
@@ -34,15 +34,16 @@ run)
     ;;
 test)
     ensure_packages
+    # The optimised build too: some warnings only show there.
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF
+    cmake --build build/release -j "$jobs"
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
     cmake --build build/asan -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export QT_QPA_PLATFORM=xcb
     export LANG=C.UTF-8
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir build/asan --output-on-failure -j "$jobs"
+    # GUI tests start an X server each (tests/support/with_display.sh).
+    ctest --test-dir build/asan --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

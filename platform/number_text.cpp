@@ -121,7 +121,9 @@ void incrementDigits(std::string& digits) {
         }
         *it = '0';
     }
-    digits.insert(digits.begin(), '1');
+    std::string carried(1, '1');
+    carried.append(digits);
+    digits.swap(carried);
 }
 
 struct Rounded {
@@ -150,23 +152,26 @@ Rounded roundDecimal(double value, int decimals) {
         for (const char* p = buf; *p && *p != 'e'; ++p)
             if (*p != '.') mantissa += *p;
         const int pointAt = std::atoi(std::strchr(buf, 'e') + 1) + 1;  // digits before the point
-        const std::string all = pointAt < 0 ? std::string(size_t(-pointAt), '0') + mantissa : mantissa;
+        std::string all(pointAt < 0 ? size_t(-pointAt) : 0, '0');
+        all.append(mantissa);
         const size_t intLen = pointAt > 0 ? size_t(pointAt) : 0;
         std::string integer = all.substr(0, std::min(intLen, all.size()));
         integer.resize(intLen, '0');
         std::string fraction = intLen < all.size() ? all.substr(intLen) : std::string();
         const bool roundUp = fraction.size() > size_t(decimals) && fraction[size_t(decimals)] >= '5';
         fraction.resize(size_t(decimals), '0');
-        std::string digits = integer + fraction;
+        std::string digits = integer;
+        digits.append(fraction);
         if (roundUp) incrementDigits(digits);
         r.integer = digits.substr(0, digits.size() - size_t(decimals));
         r.fraction = digits.substr(digits.size() - size_t(decimals));
     }
-    if (r.integer.empty()) r.integer = "0";
-    const auto nonZero = [](const std::string& s) { return s.find_first_not_of('0') != std::string::npos; };
-    if (!nonZero(r.integer) && !nonZero(r.fraction)) r.negative = false;
     const auto first = r.integer.find_first_not_of('0');
-    r.integer = first == std::string::npos ? "0" : r.integer.substr(first);
+    if (first == std::string::npos)
+        r.integer.assign(1, '0');
+    else
+        r.integer.erase(0, first);
+    if (r.integer == "0" && r.fraction.find_first_not_of('0') == std::string::npos) r.negative = false;
     return r;
 }
 

@@ -1,0 +1,266 @@
+#include "calculator/U_cal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+
+#include "calculator/support_links.h"
+#include "platform/spin_edit.h"
+#include "ui_f_cal.h"
+
+namespace {
+
+QFont pixelFont(const QString& family, int pixels) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// The program's icon, drawn rather than shipped.
+QIcon programIcon() {
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 40);
+    g.setColorAt(0, QColor(128, 128, 255));
+    g.setColorAt(1, QColor(40, 40, 160));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(20, 20, 90), 1.5));
+    p.drawRoundedRect(QRectF(2, 2, 36, 36), 7, 7);
+    p.setPen(Qt::white);
+    p.setFont(pixelFont(QStringLiteral("Sans"), 15));
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(2, 2, 36, 36), Qt::AlignCenter, QStringLiteral("KV"));
+    return QIcon(pm);
+}
+
+}  // namespace
+
+Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::f_cal>()), services_(services) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    applyDesignFonts();
+
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
+    ui->Image1->setIcon(icon);
+    QStyle* st = style();
+    ui->SpeedButton9->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    ui->SpeedButton4->setIcon(st->standardIcon(QStyle::SP_DialogApplyButton));
+    ui->SpeedButton5->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->RxSpeedButton14->setIcon(st->standardIcon(QStyle::SP_DirHomeIcon));
+    ui->SpeedButton6->setIcon(st->standardIcon(QStyle::SP_MessageBoxInformation));
+    ui->SpeedButton17->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
+    ui->Label43->setText(QStringLiteral("제작.배포:  ") + homePageAddress());
+
+    // Only the first page shows its tab; every calculation fills the other two all the same.
+    ui->PageControl1->setTabVisible(1, false);
+    ui->PageControl1->setTabVisible(2, false);
+    ui->PageControl1->setCurrentIndex(0);
+    // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
+    ui->s1->setFocus();
+    ui->Memo1->setPalette([&] {
+        QPalette p = ui->Memo1->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
+        return p;
+    }());
+
+    buildMenus();
+    bindHandlers();
+    ui->ClientArea->installEventFilter(this);
+    qApp->installEventFilter(this);
+
+    // Design placement: client area 338 x 496 below the menu bar, at 520, 166.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(338, 496 + menuHeight);
+    move(520, 166);
+    alignClientArea();
+
+    platform::runHandler(services_, [&] { FormCreate(this); });
+}
+
+Tf_cal::~Tf_cal() { qApp->removeEventFilter(this); }
+
+void Tf_cal::applyDesignFonts() {
+    const QString gulim = QStringLiteral("굴림");
+    setFont(pixelFont(gulim, 12));
+    for (auto* spin : findChildren<platform::TextSpinBox*>()) spin->setFont(pixelFont(gulim, 13));
+    for (auto* spin : {ui->r1, ui->r2}) spin->setFont(pixelFont(gulim, 12));
+    for (auto* spin : {ui->r3, ui->r4}) spin->setFont(pixelFont(gulim, 12));
+    ui->RxSpeedButton14->setFont(pixelFont(gulim, 12));
+    ui->Label43->setFont(pixelFont(gulim, 12));
+    ui->Memo1->setFont(pixelFont(gulim, 12));
+    ui->Panel25->setFont(pixelFont(QStringLiteral("굴림체"), 12));
+}
+
+void Tf_cal::buildMenus() {
+    const auto item = [this](QMenu* menu, const char* name, const QString& text,
+                             const QKeySequence& key = {}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        if (menu) menu->addAction(a);
+        return a;
+    };
+    const auto submenu = [this](const char* name, const QString& title) {
+        auto* m = new QMenu(title, this);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+
+    // The File menu is never shown, yet its shortcuts work: its actions belong to the window.
+    N8 = submenu("N8", QStringLiteral("파일"));
+    N9 = item(N8, "N9", QStringLiteral("새 파일"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    N10 = item(N8, "N10", QStringLiteral("파일에서 불러오기"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    N12 = item(N8, "N12", QStringLiteral("파일로 저장하기"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    N35 = item(N8, "N35", QStringLiteral("파일 삭제하기"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    N8->addSeparator()->setObjectName(QStringLiteral("N13"));
+    N14 = item(N8, "N14", QStringLiteral("닫기"), QKeySequence(Qt::CTRL | Qt::Key_Escape));
+    addActions({N9, N10, N12, N35, N14});
+
+    ui->N15->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+
+    // Hidden items of "옵션": the bar item itself opens the options panel.
+    N2 = item(nullptr, "N2", QStringLiteral("수수료/최저수수료제 옵션"));
+    N1 = submenu("N1", QStringLiteral("목표가.손절가 옵션"));
+    N3 = item(N1, "N3", QStringLiteral("파일에서 열기"));
+    N4 = item(N1, "N4", QStringLiteral("파일로 저장하기"));
+    N1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Default1 = item(N1, "Default1", QStringLiteral("기본값 (Default)"));
+
+    PopupMenu4 = submenu("PopupMenu4", QString());
+    N6 = item(PopupMenu4, "N6", QStringLiteral("계산"));
+    N7 = item(PopupMenu4, "N7", QStringLiteral("수수료율 설정"));
+    nonvisual1 = submenu("nonvisual1", QStringLiteral("nonvisual"));
+    N11 = item(nonvisual1, "N11", QStringLiteral("계산하기 끝에 소스넣기"));
+    N1111 = item(nonvisual1, "N1111", QStringLiteral("외부에서 파일불러오기"));
+    PopupMenu4->addMenu(nonvisual1)->setVisible(false);
+    connect(ui->Panel3, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu4->popup(ui->Panel3->mapToGlobal(pos)); });
+}
+
+template <class Sender, class Signal>
+void Tf_cal::bind(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [this, sender, handler] {
+        platform::runHandler(services_, [&] { (this->*handler)(sender); });
+    });
+}
+
+void Tf_cal::bindHandlers() {
+    const auto click = [this](QAbstractButton* b, Handler h) { bind(b, &QAbstractButton::clicked, h); };
+    const auto choose = [this](QAction* a, Handler h) { bind(a, &QAction::triggered, h); };
+
+    click(ui->SpeedButton4, &Tf_cal::N6Click);
+    choose(ui->N15, &Tf_cal::N6Click);
+    choose(N6, &Tf_cal::N6Click);
+
+    click(ui->SpeedButton5, &Tf_cal::N7Click);
+    choose(N7, &Tf_cal::N7Click);
+    choose(N2, &Tf_cal::N7Click);
+    choose(ui->N16, &Tf_cal::N16Click);
+    click(ui->SpeedButton1, &Tf_cal::SpeedButton1Click);
+    click(ui->SpeedButton6, &Tf_cal::SpeedButton6Click);
+
+    click(ui->SpeedButton9, &Tf_cal::SpeedButton9Click);
+    choose(N9, &Tf_cal::SpeedButton9Click);
+    choose(N14, &Tf_cal::N14Click);
+    choose(N11, &Tf_cal::N11Click);
+    choose(N1111, &Tf_cal::N1111Click);
+
+    click(ui->Image1, &Tf_cal::Image1Click);
+    choose(ui->N36, &Tf_cal::Image1Click);
+    click(ui->RxSpeedButton14, &Tf_cal::RxSpeedButton14Click);
+    choose(ui->N24, &Tf_cal::RxSpeedButton14Click);
+    choose(ui->N23, &Tf_cal::N23Click);
+    choose(ui->N34, &Tf_cal::N34Click);
+
+    choose(ui->N18, &Tf_cal::N18Click);
+    choose(ui->N110, &Tf_cal::N110Click);
+    choose(ui->N22, &Tf_cal::N22Click);
+    choose(ui->N32, &Tf_cal::N32Click);
+    choose(ui->N25, &Tf_cal::N25Click);
+
+    choose(N3, &Tf_cal::N3Click);
+    choose(N4, &Tf_cal::N4Click);
+    choose(Default1, &Tf_cal::Default1Click);
+}
+
+void Tf_cal::alignClientArea() {
+    const QRect client = ui->ClientArea->rect();
+    ui->Panel3->setGeometry(0, 0, client.width(), 43);
+    const QRect below(0, 43, client.width(), std::max(0, client.height() - 43));
+    ui->PageControl1->setGeometry(below);
+    if (panel7Aligned_) ui->Panel7->setGeometry(below);
+}
+
+void Tf_cal::showOptionsPanel() {
+    // Hand the focus to the window itself first, so the focused field's exit runs and no
+    // option field receives it.
+    if (ui->PageControl1->isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+    ui->PageControl1->hide();
+    panel7Aligned_ = true;
+    alignClientArea();
+    ui->Panel7->show();
+}
+
+void Tf_cal::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) platform::runHandler(services_, [&] { FormShow(this); });
+}
+
+void Tf_cal::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    platform::runHandler(services_, [&] { FormResize(this); });
+}
+
+void Tf_cal::closeEvent(QCloseEvent* event) {
+    platform::runHandler(services_, [&] { FormClose(this); });
+    event->accept();
+}
+
+bool Tf_cal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->ClientArea && event->type() == QEvent::Resize) {
+        alignClientArea();
+        return false;
+    }
+    // Enter belongs to the calculate command from every field of the window: keep any
+    // widget from claiming it before the shortcut is tried.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
+            widget->window() == this) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tf_cal::FormShow(QObject*) {
+    alignClientArea();
+    ui->Panel1->show();
+}
+
+void Tf_cal::FormResize(QObject*) {
+    platform::silently([&] {
+        const int outer = frameGeometry().width();
+        if (outer < 400) setFixedWidth(width() + 400 - outer);
+    });
+}
+
+void Tf_cal::N14Click(QObject*) { close(); }

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "platform/number_text.h"
+#include "platform/services.h"
+
+class QAction;
+class QMenu;
+class QLineEdit;
+
+namespace Ui {
+class f_cal;
+}
+
+// The calculator's main window. Its controls keep their short names:
+//
+// Toolbar `Panel3` (gradient `LMDFill2`): `Image1` program icon (about box), `SpeedButton9`
+//   new, `SpeedButton4` calculate, `SpeedButton5` options, `RxSpeedButton14` home page,
+//   `Memo2` hidden line buffer. Context menu `PopupMenu4`: `N6` calculate, `N7` options,
+//   hidden `nonvisual1` with `N11` position analysis and `N1111` external values.
+// `PageControl1`: `TabSheet1` "수수료, 손익" (`ScrollBox2`, `Panel1`, gradient `LMDFill1`,
+//   bottom bar `Panel43` with `LMDFill3`, `Label43` maker line, hidden `Edit6` time stamp);
+//   `TabSheet2` long-term page (`ScrollBox1`, `Panel45`, bottom bar `Panel44` with Clear
+//   `SpeedButton11`); `TabSheet3` day-trade page (`ScrollBox3`, `Panel54`, Clear bar
+//   `Panel24` with `SpeedButton12`). Both hidden pages never show their tabs.
+// First page: `s1` quantity, `s2` buy price, `s3` sell price (inputs); `s4` buy total,
+//   `s5` sell total, `e1` buy commission, `e2` sell commission, `e3` tax, `e4` fees,
+//   `e5` net loss, `e6` net profit, `e7` gross profit (results); `Edit5` price step of the
+//   buy price; `SpeedButton17` number pad; `SpeedButton7` hidden Clear.
+// Options panel `Panel7`: `r1` commission rate %, `r2` tax rate %, `CheckBox1` minimum-
+//   commission rule, `r3` threshold below which it applies, `r4` the minimum commission;
+//   `SpeedButton1` OK, `SpeedButton6` explains the rule, `Memo1` help text.
+// `Panel38` number pad.
+// Menu bar `MainMenu1`: hidden `N8` File (`N9` new Ctrl+N, `N10` Ctrl+O, `N12` Ctrl+S,
+//   `N35` Ctrl+Del, `N14` close Ctrl+Esc); `N15` calculate (Enter); `N16` options with hidden
+//   `N2` and `N1` (`N3` open, `N4` save, `Default1` defaults of the target options);
+//   `N17` usage guide (`N18`, `N110`, `N22`, `N32`, `N25`); `N21` support (`N23`
+//   consultation, `N36` about, `N34` stock information, `N24` home page).
+class Tf_cal : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tf_cal(platform::Services& services = platform::qtServices(), QWidget* parent = nullptr);
+    ~Tf_cal() override;
+
+    Ui::f_cal* form() const { return ui.get(); }
+
+    // Window
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormResize(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void N14Click(QObject* Sender);
+
+    // Options panel
+    void N7Click(QObject* Sender);
+    void N16Click(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton6Click(QObject* Sender);
+
+    // Calculate command and its stages
+    void N6Click(QObject* Sender);
+    void hiddenPageStage();
+    void gaugeStage();
+    void N11Click(QObject* Sender);
+
+    // Commands of the other concerns
+    void SpeedButton9Click(QObject* Sender);
+    void Image1Click(QObject* Sender);
+    void RxSpeedButton14Click(QObject* Sender);
+    void N23Click(QObject* Sender);
+    void N34Click(QObject* Sender);
+    void N18Click(QObject* Sender);
+    void N110Click(QObject* Sender);
+    void N22Click(QObject* Sender);
+    void N32Click(QObject* Sender);
+    void N25Click(QObject* Sender);
+    void N3Click(QObject* Sender);
+    void N4Click(QObject* Sender);
+    void Default1Click(QObject* Sender);
+    void N1111Click(QObject* Sender);
+
+    // Items built outside the form: hidden menus, shortcut-only actions, the context menu.
+    QMenu* N8 = nullptr;
+    QAction *N9 = nullptr, *N10 = nullptr, *N12 = nullptr, *N35 = nullptr, *N14 = nullptr;
+    QAction* N2 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction *N3 = nullptr, *N4 = nullptr, *Default1 = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    QAction *N6 = nullptr, *N7 = nullptr;
+    QMenu* nonvisual1 = nullptr;
+    QAction *N11 = nullptr, *N1111 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Handler = void (Tf_cal::*)(QObject*);
+    // Connects a signal to a handler; what escapes the handler goes to the error box.
+    template <class Sender, class Signal>
+    void bind(Sender* sender, Signal signal, Handler handler);
+    void buildMenus();
+    void bindHandlers();
+    void applyDesignFonts();
+    // Places the toolbar, the page control and the options panel like aligned panels.
+    void alignClientArea();
+    // Shows the options panel in place of the page control.
+    void showOptionsPanel();
+    void writeAmount(QLineEdit* field, double value);
+    void writeAmount(QLineEdit* field, int64_t value);
+    void stampTime();
+    void fillFirstPage();
+
+    std::unique_ptr<Ui::f_cal> ui;
+    platform::Services& services_;
+    const platform::FormatSettings fs_ = platform::FormatSettings::system();
+    bool panel7Aligned_ = false;
+};

@@ -1,0 +1,4 @@
+// Emptying the pages.
+#include "calculator/U_cal.h"
+
+void Tf_cal::SpeedButton9Click(QObject*) {}

@@ -1,0 +1,323 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "tests/calculator/window_fixture.h"
+
+namespace {
+
+const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
+const QString kNoBuyPrice = QStringLiteral("매수가가 기록되지 않았습니다.");
+const QString kFixInput = QStringLiteral("잘못기록한 값을 수정한 후 재시도해 주세요.");
+const char* const kResults[] = {"s4", "s5", "e1", "e2", "e3", "e4", "e5", "e6", "e7"};
+
+enum class Trigger { Enter, Toolbar, ContextMenu };
+
+}  // namespace
+
+class MainWindowTest : public WindowTest {
+protected:
+    void setOptions(const char* r1, const char* r2, bool rule, const char* r3, const char* r4) {
+        click("SpeedButton5");
+        type("r1", QString::fromLatin1(r1));
+        type("r2", QString::fromLatin1(r2));
+        find<QCheckBox>("CheckBox1")->setChecked(rule);
+        type("r3", QString::fromLatin1(r3));
+        type("r4", QString::fromLatin1(r4));
+        click("SpeedButton1");
+    }
+
+    void calculate(Trigger how) {
+        switch (how) {
+            case Trigger::Enter:
+                find("s3")->setFocus();
+                pressEnter();
+                break;
+            case Trigger::Toolbar:
+                click("SpeedButton4");
+                break;
+            case Trigger::ContextMenu: {
+                QMenu* popup = openToolbarMenu();
+                ASSERT_NE(popup, nullptr);
+                QTest::mouseClick(popup, Qt::LeftButton, {},
+                                  popup->actionGeometry(window->N6).center());
+                break;
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    // A right click on the toolbar, as the window system reports it.
+    QMenu* openToolbarMenu() {
+        QWidget* toolbar = find("Panel3");
+        const QPoint at(250, 40);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, toolbar->mapToGlobal(at));
+        QApplication::sendEvent(toolbar, &event);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    QStringList results() const {
+        QStringList out;
+        for (const char* name : kResults) out << text(name);
+        return out;
+    }
+};
+
+TEST_F(MainWindowTest, FrameShowsTheDesignedWindow) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("KV 주식계산기(무료버전) "));
+    EXPECT_EQ(window->frameGeometry().width(), 400);
+    EXPECT_EQ(window->centralWidget()->height(), 496);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    auto* pages = find<QTabWidget>("PageControl1");
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("수수료, 손익"));
+    EXPECT_FALSE(pages->isTabVisible(1));
+    EXPECT_FALSE(pages->isTabVisible(2));
+
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->isVisible()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"계산하기", "옵션", "사용법(따라하기)", "사용지원"}));
+
+    for (const char* name : {"Panel7", "Panel38", "Memo2", "Edit6", "SpeedButton7"})
+        EXPECT_FALSE(find(name)->isVisible()) << name;
+    EXPECT_FALSE(find("Label43")->isEnabled());
+    EXPECT_TRUE(text("Label43").startsWith(QStringLiteral("제작.배포:  ")));
+    EXPECT_EQ(find("SpeedButton9")->toolTip(), QStringLiteral("새 파일"));
+    EXPECT_EQ(find("SpeedButton5")->toolTip(), QStringLiteral("수수료율 설정"));
+    EXPECT_EQ(find("RxSpeedButton14")->toolTip(), QStringLiteral("홈페이지"));
+    EXPECT_EQ(text("r1"), QStringLiteral("0.029"));
+    EXPECT_EQ(text("r2"), QStringLiteral("0.3"));
+    EXPECT_EQ(text("r3"), QStringLiteral("200000"));
+    EXPECT_EQ(text("r4"), QStringLiteral("500"));
+    EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
+}
+
+TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrderFromTheQuantity) {
+    QStringList seen;
+    for (int i = 0; i < 13; ++i) {
+        seen << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // A spin box's focus sits on its inner editor: name the field instead.
+    EXPECT_EQ(seen, QStringList({"s1", "s2", "s3", "e4", "e1", "e2", "e3", "e5", "e6", "s4", "s5", "e7", "Edit5"}));
+}
+
+TEST_F(MainWindowTest, WorkedExamples) {
+    struct Case {
+        bool rule;
+        const char* r1;
+        const char* r2;
+        const char *q, *b, *s;
+        QStringList shown;
+        Trigger how;
+    } cases[] = {
+        {false, "0.029", "0.3", "100", "10000", "11000",
+         {"1,000,000", "1,100,000", "290", "319", "3,300", "3,909", "0", "96,091", "100,000"}, Trigger::Enter},
+        {true, "0.029", "0.3", "10", "10000", "11000",
+         {"100,000", "110,000", "500", "500", "330", "1,330", "0", "8,670", "10,000"}, Trigger::Toolbar},
+        {true, "0.029", "0.3", "20", "10000", "11000",
+         {"200,000", "220,000", "58", "64", "660", "782", "0", "19,218", "20,000"}, Trigger::ContextMenu},
+        {false, "0.029", "0.3", "10", "10000", "9500",
+         {"100,000", "95,000", "29", "28", "285", "342", "5,342", "0", "0"}, Trigger::Enter},
+        {false, "0.029", "0.3", "7", "14500", "13000",
+         {"101,500", "91,000", "29", "26", "273", "329", "10,829", "0", "0"}, Trigger::Toolbar},
+        {true, "0.029", "0.3", "10", "10000", "0",
+         {"100,000", "0", "500", "500", "0", "1,000", "101,000", "0", "0"}, Trigger::ContextMenu},
+        {false, "0", "0", "10", "10000", "10000",
+         {"100,000", "100,000", "0", "0", "0", "0", "0", "0", "0"}, Trigger::Enter},
+        {false, "0.0295", "0.3", "100", "10000", "11000",  // typed digits all count
+         {"1,000,000", "1,100,000", "295", "325", "3,300", "3,920", "0", "96,081", "100,000"}, Trigger::Enter},
+        {false, "0.029", "0.3", "-10", "10000", "11000",  // a negative quantity passes
+         {"-100,000", "-110,000", "-29", "-32", "-330", "-391", "9,609", "0", "0"}, Trigger::Toolbar},
+        {true, "0.029", "0.3", "1.5x", "10000", "11000", {}, Trigger::Enter},  // no number: refused
+        {true, "", "", "10", "10000", "11000",  // emptied rates read as 0; the rule still applies
+         {"100,000", "110,000", "500", "500", "0", "1,000", "0", "9,000", "10,000"}, Trigger::Enter},
+        {true, "0.029", "0.3", "10", "10000", "11000",  // a threshold with a separator reads as 0
+         {"100,000", "110,000", "29", "32", "330", "391", "0", "9,609", "10,000"}, Trigger::Enter},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(index);
+        setOptions(c.r1, c.r2, c.rule, index == 11 ? "200000.5" : "200000", "500");
+        type("s1", QString::fromLatin1(c.q));
+        type("s2", QString::fromLatin1(c.b));
+        type("s3", QString::fromLatin1(c.s));
+        services.clear();
+        const QStringList before = results();
+        calculate(c.how);
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(services.texts("message"), QStringList{kNoQuantity});
+            EXPECT_EQ(results(), before);
+        } else {
+            EXPECT_TRUE(services.calls.empty());
+            EXPECT_EQ(results(), c.shown);
+        }
+        ++index;
+    }
+}
+
+TEST_F(MainWindowTest, RefusalsWriteNothing) {
+    type("s1", QStringLiteral("100"));
+    type("s2", QStringLiteral("10000"));
+    type("s3", QStringLiteral("11000"));
+    click("SpeedButton4");
+    const QStringList firstRun = results();
+    const QString stamp = text("Edit6");
+    services.clock = services.clock.addDays(1);
+
+    type("s1", QStringLiteral("0"));
+    click("SpeedButton4");
+    type("s1", QStringLiteral("5"));
+    type("s2", QString());
+    click("SpeedButton4");
+    EXPECT_EQ(services.texts("message"), QStringList({kNoQuantity, kNoBuyPrice}));
+    EXPECT_EQ(results(), firstRun);
+    EXPECT_EQ(text("Edit6"), stamp);
+    EXPECT_FALSE(find("Panel24")->isVisible());
+}
+
+TEST_F(MainWindowTest, StampsTheTimeOfOneClockReading) {
+    find("Panel24")->show();
+    services.clock = QDateTime(QDate(2024, 3, 5), QTime(9, 7, 59));
+    type("s1", QStringLiteral("1"));
+    type("s2", QStringLiteral("1000"));
+    click("SpeedButton4");
+    EXPECT_EQ(text("Edit6"), QStringLiteral("2024년 3월 5일  9시 7분 "));
+    services.clock = QDateTime(QDate(2026, 12, 31), QTime(23, 0));
+    click("SpeedButton4");
+    EXPECT_EQ(text("Edit6"), QStringLiteral("2026년 12월 31일  23시 0분 "));
+    EXPECT_TRUE(find("Panel24")->isHidden());
+}
+
+TEST_F(MainWindowTest, AFaultInTheFirstPageShowsItsMessageAndKeepsLaterFields) {
+    type("s1", QStringLiteral("10"));
+    type("s2", QStringLiteral("10000"));
+    type("s3", QStringLiteral("11000"));
+    click("SpeedButton4");
+    const QStringList before = results();
+    setOptions("1e400", "0.3", false, "200000", "500");
+    type("s1", QStringLiteral("20"));
+    click("SpeedButton4");
+    EXPECT_EQ(services.texts("message"), QStringList{kFixInput});
+    EXPECT_EQ(text("s4"), QStringLiteral("200,000"));
+    EXPECT_EQ(text("s5"), QStringLiteral("220,000"));
+    EXPECT_EQ(results().mid(2), before.mid(2));  // nothing past the fault, never "inf"
+    EXPECT_TRUE(services.texts("error").isEmpty());
+}
+
+TEST_F(MainWindowTest, LargeTradesShowWholeTotals) {
+    type("s1", QStringLiteral("1000"));
+    type("s2", QStringLiteral("3000000"));
+    type("s3", QStringLiteral("3000000"));
+    click("SpeedButton4");
+    EXPECT_EQ(results(), QStringList({"3,000,000,000", "3,000,000,000", "870,000", "870,000",
+                                      "9,000,000", "10,740,000", "10,740,000", "0", "0"}));
+}
+
+TEST_F(MainWindowTest, EnterCalculatesFromAnyFieldAndFromTheOptionsPanel) {
+    type("s1", QStringLiteral("100"));
+    type("s2", QStringLiteral("10000"));
+    type("s3", QStringLiteral("11000"));
+    QSignalSpy calc(find<QAction>("N15"), &QAction::triggered);
+    for (const char* field : {"s1", "s2", "e4", "Edit5"}) {
+        find(field)->setFocus();
+        pressEnter();
+    }
+    EXPECT_EQ(calc.count(), 4);
+    EXPECT_EQ(text("s2"), QStringLiteral("10000"));  // the field never sees the key
+    click("SpeedButton5");
+    for (const char* field : {"r1", "CheckBox1", "r4"}) {
+        find(field)->setFocus();
+        pressEnter();
+    }
+    QTest::keyClick(find("Memo1"), Qt::Key_Enter);
+    EXPECT_EQ(calc.count(), 8);
+    EXPECT_EQ(text("e6"), QStringLiteral("96,091"));
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(MainWindowTest, HiddenFileMenuShortcutsReachTheWindow) {
+    QSignalSpy newCommand(window->N9, &QAction::triggered);
+    QSignalSpy open(window->N10, &QAction::triggered);
+    QSignalSpy save(window->N12, &QAction::triggered);
+    QSignalSpy remove(window->N35, &QAction::triggered);
+    type("s1", QStringLiteral("12"));
+    QWidget* field = QApplication::focusWidget();
+    QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(newCommand.count(), 1);
+    EXPECT_EQ(open.count(), 1);
+    EXPECT_EQ(save.count(), 1);
+    EXPECT_EQ(remove.count(), 1);
+    EXPECT_EQ(text("s1"), QStringLiteral("12"));  // Ctrl+Del was taken by the menu
+}
+
+TEST_F(MainWindowTest, CloseCommandClosesTheWindow) {
+    QTest::keyClick(window.get(), Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, OptionsPanelOpensFromThreePlacesAndCloses) {
+    const auto openedBy = [&](const std::function<void()>& open) {
+        click("SpeedButton1");
+        EXPECT_TRUE(find("PageControl1")->isVisible());
+        open();
+        QApplication::processEvents();
+        EXPECT_TRUE(find("Panel7")->isVisible());
+        EXPECT_FALSE(find("PageControl1")->isVisible());
+        EXPECT_EQ(find("Panel7")->geometry(), QRect(0, 43, find("ClientArea")->width(), 453));
+    };
+    openedBy([&] { click("SpeedButton5"); });
+    openedBy([&] { find<QAction>("N16")->trigger(); });
+    openedBy([&] {
+        QMenu* popup = openToolbarMenu();
+        ASSERT_NE(popup, nullptr);
+        QStringList shown;
+        for (QAction* a : popup->actions())
+            if (a->isVisible()) shown << a->text();
+        EXPECT_EQ(shown, QStringList({"계산", "수수료율 설정"}));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(window->N7).center());
+    });
+    // A half-typed rate closes without a word.
+    type("r1", QStringLiteral("0."));
+    click("SpeedButton1");
+    EXPECT_FALSE(find("Panel7")->isVisible());
+    EXPECT_EQ(text("r1"), QStringLiteral("0."));
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(MainWindowTest, OpeningTheOptionsGivesTheFocusToTheWindow) {
+    auto* buyPrice = find<platform::SpinEdit>("s2");
+    QSignalSpy exited(buyPrice, &platform::SpinEdit::exited);
+    buyPrice->setFocus();
+    QApplication::processEvents();
+    click("SpeedButton5");
+    QApplication::processEvents();
+    EXPECT_EQ(exited.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+}
+
+TEST_F(MainWindowTest, MinimumCommissionExplanation) {
+    click("SpeedButton5");
+    click("SpeedButton6");
+    const QStringList shown = services.texts("message");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("최저 수수료제란 고객의")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("목적으로  이러한")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("있으므로   매매에")));
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("확인하는 것이 좋습니다.")));
+}
+
+

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "calculator/U_cal.h"
+#include "platform/spin_edit.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/recording_services.h"
+
+// A shown calculator window with recording services, driven as a user would.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<Tf_cal>(services);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) const {
+        QObject* o = window->findChild<QObject*>(QString::fromLatin1(name));
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->property("text").toString() : QString();
+    }
+
+    // Replaces a field's text by typing, as a user would.
+    void type(const char* name, const QString& keys) {
+        QWidget* w = find(name);
+        w->setFocus();
+        QApplication::processEvents();
+        if (auto* spin = qobject_cast<platform::TextSpinBox*>(w))
+            spin->selectAll();
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, keys);
+    }
+    void click(const char* name) { find<QAbstractButton>(name)->click(); }
+    // Enter from whatever field has the focus.
+    void pressEnter() {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    testing_support::RecordingServices services;
+    std::unique_ptr<Tf_cal> window;
+};

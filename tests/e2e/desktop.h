@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+// Drives the X display the test runs on as a user would: real key presses and window
+// look-ups through xdotool.
+namespace desktop {
+
+using namespace std::chrono_literals;
+
+// Runs xdotool and returns what it printed; empty on failure.
+QString xdotool(const QStringList& args);
+// The id of a visible window whose title matches the pattern, waiting up to `timeout`.
+QString waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = 15s);
+// Whether a visible window with that title is there now.
+bool hasWindow(const QString& titlePattern);
+// Gives a window the keyboard focus and types keys (xdotool key names).
+void pressKeys(const QString& window, const QStringList& keys);
+// Outer size "WxH" of a window.
+QString windowSize(const QString& window);
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own, so that GUI tests running side by side never
+# take the keyboard focus from each other.
+set -u
+fdfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+xpid=$!
+for _ in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+done
+display=$(head -n1 "$fdfile")
+rm -f "$fdfile"
+if [ -z "$display" ]; then
+    kill "$xpid" 2>/dev/null
+    echo "with_display: Xvfb did not start" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime"
+"$@"
+status=$?
+rm -rf "$runtime"
+kill "$xpid" 2>/dev/null
+wait "$xpid" 2>/dev/null
+exit $status
