@@ -70,14 +70,14 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
     move(-500, -500);
     switch (runFor(services_.programFolder())) {
-    case Run::None:
-        break;
-    case Run::Confirming:
-        copyAndRestart();
-        break;
-    case Run::Deleting:
-        deleteListedPaths();
-        break;
+        case Run::None:
+            break;
+        case Run::Confirming:
+            copyAndRestart();
+            break;
+        case Run::Deleting:
+            deleteListedPaths();
+            break;
     }
     armClosingTimer();
 }
@@ -119,7 +119,8 @@ void TForm1::deleteListedPaths() {
     {
         BusyCursor busy(services_);
         bringIntoView();
-        const std::optional<QStringList> lines = readPathList(services_.programFolder() + kPathList);
+        const std::optional<QStringList> lines =
+            readPathList(services_.programFolder() + kPathList);
         ui->ListBox1->clear();
         if (lines) ui->ListBox1->addItems(*lines);
         const int count = ui->ListBox1->count();
@@ -152,7 +153,9 @@ void TForm1::advanceGauge(int steps) {
     for (int i = 0; i < steps; ++i) ui->Gauge1->addProgress(1);
 }
 
-void TForm1::armClosingTimer() { Timer1->start(100); }
+void TForm1::armClosingTimer() {
+    Timer1->start(100);
+}
 
 void TForm1::Timer1Timer() {
     // A tick that comes while the window is already closing does nothing.
@@ -167,4 +170,6 @@ void TForm1::Timer1Timer() {
     close();
 }
 
-QString TForm1::GetTempDir() { return services_.tempFolder(); }
+QString TForm1::GetTempDir() {
+    return services_.tempFolder();
+}

@@ -116,8 +116,7 @@ TEST(UninstallerEndToEnd, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd)
               QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
 
     ASSERT_TRUE(answerWithReturn(kReportTitle));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); },
-                                kPatienceMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
         << "the copy did not end";
 
     EXPECT_EQ(QDir::temp().entryList({QStringLiteral("lum_uninstall-*")}, QDir::AllEntries),

@@ -51,10 +51,10 @@ TEST(RemainingPaths, ListsWhatStillExistsOnceInListOrder) {
     box.write("b/file", "x");
     box.makeFolder("a");
     ASSERT_TRUE(QFile::link(box.path("nowhere"), box.path("dangling")));
-    const QStringList lines{box.path("b"),       QString(), box.path("gone"), box.path("a"),
-                            box.path("b/file"),  box.path("b"), box.path("dangling")};
-    EXPECT_EQ(remainingPaths(lines),
-              QStringList({box.path("b"), box.path("a"), box.path("b/file"), box.path("dangling")}));
+    const QStringList lines{box.path("b"),      QString(),     box.path("gone"),    box.path("a"),
+                            box.path("b/file"), box.path("b"), box.path("dangling")};
+    EXPECT_EQ(remainingPaths(lines), QStringList({box.path("b"), box.path("a"), box.path("b/file"),
+                                                  box.path("dangling")}));
 }
 
 namespace {

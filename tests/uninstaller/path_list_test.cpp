@@ -1,9 +1,10 @@
+#include "uninstaller/path_list.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "tests/support/sandbox.h"
-#include "uninstaller/path_list.h"
 
 using namespace uninstaller;
 
@@ -31,12 +32,14 @@ TEST(SplitLines, EndsLinesAtCrLfLoneCrOrLoneLfAndStopsAtAZeroByte) {
         {QByteArray("a\r\nb\0c\r\nd", 10), {"a", "b"}},
         {QByteArray("\0a", 2), {}},
     };
-    for (const auto& row : rows) EXPECT_EQ(splitLines(row.text), row.lines) << row.text.toHex().constData();
+    for (const auto& row : rows)
+        EXPECT_EQ(splitLines(row.text), row.lines) << row.text.toHex().constData();
 }
 
 TEST(ReadPathList, DecodesEachLineAndKeepsUndecodableLinesAsEmpty) {
     testing_support::Sandbox box;
-    box.write("deletememo.txt", QByteArray::fromHex("2f6f70742f6b762f") + QByteArray::fromHex("c7d1b1db") +
+    box.write("deletememo.txt", QByteArray::fromHex("2f6f70742f6b762f") +
+                                    QByteArray::fromHex("c7d1b1db") +
                                     "\r\n/opt/kv/\xc9\xa1.txt\r\n\r\n/opt/kv\r\n");
     EXPECT_EQ(readPathList(box.path("deletememo.txt")),
               QStringList({"/opt/kv/한글", "", "", "/opt/kv"}));

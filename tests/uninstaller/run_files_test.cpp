@@ -1,3 +1,5 @@
+#include "uninstaller/run_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include "platform/gauge.h"
 #include "tests/support/sandbox.h"
 #include "uninstaller/gauge_course.h"
-#include "uninstaller/run_files.h"
 
 using namespace uninstaller;
 using testing_support::Sandbox;

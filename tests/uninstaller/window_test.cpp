@@ -60,7 +60,9 @@ platform::Gauge& gauge(TForm1& form) {
     return *form.findChild<platform::Gauge*>(QStringLiteral("Gauge1"));
 }
 
-QTimer& timer(TForm1& form) { return *form.findChild<QTimer*>(QStringLiteral("Timer1")); }
+QTimer& timer(TForm1& form) {
+    return *form.findChild<QTimer*>(QStringLiteral("Timer1"));
+}
 
 void expectClosingTimerArmed(TForm1& form) {
     EXPECT_TRUE(timer(form).isActive());
@@ -124,9 +126,10 @@ TEST(Form1, YesCopiesIntoAPrivateFolderAndStartsTheCopyThere) {
     Machine m;
     const QByteArray list = listOf({"/opt/kv/" + kOptionsFolder, "/opt/kv"});
     m.program.write("lum_uninstall", "#!/bin/sh\n");
-    QFile::setPermissions(m.program.path("lum_uninstall"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m.program.path("lum_uninstall"), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadGroup |
+                                                               QFile::ExeGroup | QFile::ReadOther |
+                                                               QFile::ExeOther);
     m.program.write("deletememo.txt", list);
     TForm1 form(m.services);
     form.show();
@@ -134,14 +137,13 @@ TEST(Form1, YesCopiesIntoAPrivateFolderAndStartsTheCopyThere) {
     const QStringList made = entries(m.temp.path());
     ASSERT_EQ(made.size(), 1);
     const QString folder = m.temp.path(made[0] + QLatin1Char('/'));
-    EXPECT_EQ(m.services.calls, std::vector<Call>({{"confirm", kAsk},
-                                                   kBusy,
-                                                   {"start", folder + "lum_uninstall"},
-                                                   kDefault}));
-    EXPECT_EQ(QFileInfo(folder).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ExeOwner | QFile::ReadUser |
-                                                   QFile::WriteUser | QFile::ExeUser),
-              QFile::Permissions());
+    EXPECT_EQ(m.services.calls,
+              std::vector<Call>(
+                  {{"confirm", kAsk}, kBusy, {"start", folder + "lum_uninstall"}, kDefault}));
+    EXPECT_EQ(
+        QFileInfo(folder).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::Permissions());
     EXPECT_EQ(entries(folder), QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
     EXPECT_EQ(m.temp.read(made[0] + "/lum_uninstall"), QByteArray("#!/bin/sh\n"));
     EXPECT_TRUE(QFileInfo(folder + "lum_uninstall").isExecutable());
