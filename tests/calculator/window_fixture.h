@@ -20,8 +20,7 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <class T = QWidget>

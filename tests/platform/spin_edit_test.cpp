@@ -29,6 +29,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         spin->setFocus();
         QApplication::processEvents();
     }
