@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "platform/services.h"
@@ -51,5 +52,10 @@ public:
 private:
     void record(const QString& kind, const QString& text);
 };
+
+// Lets a failed comparison of calls show them as text.
+inline void PrintTo(const RecordingServices::Call& call, std::ostream* out) {
+    *out << call.kind.toStdString() << "(" << call.text.toStdString() << ")";
+}
 
 }  // namespace testing_support

@@ -1,0 +1,127 @@
+// Runs the real uninstaller from a temporary installation on the test's own X server,
+// answering its dialogs with real key presses (xdotool). The restarted copy is not our
+// child, so it is found, and waited for, by its program file in the sandbox.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <vector>
+
+#include "tests/e2e/desktop.h"
+#include "tests/support/sandbox.h"
+
+using namespace desktop;
+
+namespace {
+
+const QString kConfirmTitle = QStringLiteral("^Confirm");
+const QString kReportTitle = QStringLiteral("^Uninstaller$");
+// A sanitizer build under load starts slowly.
+constexpr std::chrono::milliseconds kPatience = 30s;
+constexpr int kPatienceMs = int(kPatience.count());
+
+// Processes whose program file lies below the folder, a deleted one included.
+std::vector<pid_t> processesRunningFrom(const QString& folder) {
+    std::vector<pid_t> pids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number) continue;
+        const QString program = QFile::symLinkTarget(QStringLiteral("/proc/") + entry + "/exe");
+        if (program.startsWith(folder)) pids.push_back(pid);
+    }
+    return pids;
+}
+
+// Presses Return on the dialog until it has gone, in case a press came before the
+// dialog listened.
+bool answerWithReturn(const QString& title) {
+    const QString dialog = waitForWindow(title, kPatience);
+    if (dialog.isEmpty()) return false;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        pressKeys(dialog, {"Return"});
+        if (QTest::qWaitFor([&] { return !hasWindow(title); }, 2000)) return true;
+    }
+    return false;
+}
+
+// Ends whatever still runs from the sandbox when the test stops, passed or not.
+struct EndLeftovers {
+    QString folder;
+    ~EndLeftovers() {
+        for (pid_t pid : processesRunningFrom(folder)) ::kill(pid, SIGKILL);
+    }
+};
+
+}  // namespace
+
+TEST(UninstallerEndToEnd, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd) {
+    testing_support::Sandbox box;
+    const QString root = QFileInfo(box.path()).canonicalFilePath() + QLatin1Char('/');
+    EndLeftovers leftovers{root};
+    const QStringList tempBefore =
+        QDir::temp().entryList({QStringLiteral("lum_uninstall-*")}, QDir::AllEntries);
+
+    // The installation, with Korean names, and a file beside it that is not listed.
+    box.makeFolder("kv");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUM_UNINSTALL), root + "kv/lum_uninstall"));
+    box.write("kv/kv_cal", "program");
+    box.write("kv/cal.ini", "[c1]\r\nleft=10\r\n");
+    box.write("kv/목표손절옵션/기본.kvi", "5\r\n");
+    box.makeFolder("kv/종목분석");
+    box.write("kept/남길파일.txt", "kept");
+    box.makeFolder("tmp");
+    box.makeFolder("run");
+    QFile::setPermissions(root + "run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QByteArray kv = root.toUtf8() + "kv";
+    const QByteArray options = kv + "/" + QByteArray::fromHex("b8f1c7a5bcd5c0fdbfc9bcc7");
+    QByteArray list;
+    for (const QByteArray& line :
+         {kv + "/kv_cal", kv + "/cal.ini", options + "/" + QByteArray::fromHex("b1e2babb2e6b7669"),
+          options, kv + "/" + QByteArray::fromHex("c1beb8f1bad0bcae"), kv + "/lum_uninstall",
+          kv + "/deletememo.txt", kv})
+        list += line + "\r\n";
+    box.write("kv/deletememo.txt", list);
+
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), root + "tmp");
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + "run");
+    first.setProcessEnvironment(environment);
+    first.setWorkingDirectory(root);
+    // The copy inherits these channels, so a sanitizer report of either run lands here.
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.setStandardOutputFile(root + "output.txt");
+    first.start(root + "kv/lum_uninstall", {});
+    ASSERT_TRUE(first.waitForStarted(kPatienceMs));
+
+    // Yes is the default button.
+    ASSERT_TRUE(answerWithReturn(kConfirmTitle)) << "no confirmation, or it stayed";
+    ASSERT_TRUE(first.waitForFinished(kPatienceMs));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    // The completion box comes after the work.
+    ASSERT_FALSE(waitForWindow(kReportTitle, kPatience).isEmpty()) << "no completion box";
+    EXPECT_FALSE(box.exists("kv"));
+    EXPECT_TRUE(box.exists("kept/남길파일.txt"));
+    const QStringList made = QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(QDir(root + "tmp/" + made[0]).entryList(QDir::Files),
+              QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
+
+    ASSERT_TRUE(answerWithReturn(kReportTitle));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
+        << "the copy did not end";
+
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("lum_uninstall-*")}, QDir::AllEntries),
+              tempBefore);
+    const QByteArray output = box.read("output.txt");
+    EXPECT_FALSE(output.contains("Sanitizer")) << output.constData();
+    EXPECT_FALSE(output.contains("runtime error")) << output.constData();
+}

@@ -1,0 +1,38 @@
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace testing_support {
+
+QString Sandbox::path(const QString& name) const {
+    if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
+    return dir_.path() + QLatin1Char('/') + name;
+}
+
+void Sandbox::write(const QString& name, const QByteArray& bytes) const {
+    const QString file = path(name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + file.toStdString());
+}
+
+void Sandbox::makeFolder(const QString& name) const {
+    if (!QDir().mkpath(path(name))) throw std::runtime_error("cannot make " + name.toStdString());
+}
+
+bool Sandbox::exists(const QString& name) const {
+    const QFileInfo info(path(name));
+    return info.exists() || info.isSymLink();
+}
+
+QByteArray Sandbox::read(const QString& name) const {
+    QFile in(path(name));
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    return in.readAll();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testing_support {
+
+// A temporary folder of real files, removed with everything in it at the end.
+class Sandbox {
+public:
+    // The full path of a name inside; a trailing "/" is kept.
+    QString path(const QString& name = {}) const;
+    // Writes a file, making its folders as needed.
+    void write(const QString& name, const QByteArray& bytes) const;
+    void makeFolder(const QString& name) const;
+    bool exists(const QString& name) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace testing_support

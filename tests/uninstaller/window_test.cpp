@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/gauge.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/sandbox.h"
+#include "uninstaller/Unit1.h"
+
+using testing_support::RecordingServices;
+using testing_support::Sandbox;
+using Call = RecordingServices::Call;
+
+namespace {
+
+const QString kAsk = QStringLiteral("현재 프로그램을 삭제하시겠습니까?");
+const QString kCannotCopy = QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다.");
+const QString kDone = QStringLiteral("프로그램 삭제가 완료되었습니다.");
+const QString kLeft = QStringLiteral("삭제하지 못한 항목이 있습니다.");
+const QString kUnreadable = QStringLiteral("삭제 목록을 읽을 수 없습니다.");
+
+// Names of an installation as the path list holds them, in code page 949.
+const QByteArray kOptionsFolder = QByteArray::fromHex("b8f1c7a5bcd5c0fdbfc9bcc7");  // 목표손절옵션
+const QByteArray kOptionsFile = QByteArray::fromHex("b1e2babb2e6b7669");            // 기본.kvi
+const QByteArray kAnalysisFolder = QByteArray::fromHex("c1beb8f1bad0bcae");         // 종목분석
+
+const Call kBusy{"cursor", "busy"};
+const Call kDefault{"cursor", "default"};
+
+// The folder the program runs from, a temporary folder, and a 1024 by 768 screen.
+struct Machine {
+    Sandbox program;
+    Sandbox temp;
+    RecordingServices services;
+    Machine() {
+        services.program = program.path();
+        services.temp = temp.path();
+        services.screen = QSize(1024, 768);
+    }
+};
+
+QByteArray listOf(const std::vector<QByteArray>& lines) {
+    QByteArray text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+platform::Gauge& gauge(TForm1& form) {
+    return *form.findChild<platform::Gauge*>(QStringLiteral("Gauge1"));
+}
+
+QTimer& timer(TForm1& form) {
+    return *form.findChild<QTimer*>(QStringLiteral("Timer1"));
+}
+
+void expectClosingTimerArmed(TForm1& form) {
+    EXPECT_TRUE(timer(form).isActive());
+    EXPECT_EQ(timer(form).interval(), 100);
+}
+
+}  // namespace
+
+TEST(Form1, IsABorderlessPanelWithItsGauge) {
+    Machine m;
+    TForm1 form(m.services);
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.size(), QSize(250, 42));
+    auto* panel = form.findChild<QWidget*>(QStringLiteral("Panel3"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 250, 42));
+    ASSERT_NE(form.findChild<QWidget*>(QStringLiteral("Shape1")), nullptr);
+    ASSERT_NE(form.findChild<QListWidget*>(QStringLiteral("ListBox1")), nullptr);
+    auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Uninstaller"));
+    platform::Gauge& g = gauge(form);
+    EXPECT_EQ(g.geometry(), QRect(6, 6, 239, 17));
+    EXPECT_EQ(g.kind(), platform::Gauge::HorizontalBar);
+    EXPECT_EQ(g.foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(g.backColor(), QColor(196, 0, 0));
+    EXPECT_EQ(g.percent(), 50);
+    EXPECT_FALSE(timer(form).isActive());
+    EXPECT_TRUE(m.services.calls.empty());
+}
+
+TEST(Form1, WithoutAPathListEndsAtOnceShowingNothing) {
+    Machine m;
+    m.program.write("lum_uninstall", "program");
+    m.program.write("lum_check.txx", "");
+    TForm1 form(m.services);
+    form.show();
+    EXPECT_TRUE(m.services.calls.empty());
+    EXPECT_EQ(form.pos(), QPoint(-500, -500));
+    expectClosingTimerArmed(form);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
+    EXPECT_TRUE(entries(m.temp.path()).isEmpty());
+}
+
+TEST(Form1, AnyAnswerButYesCopiesAndStartsNothing) {
+    Machine m;
+    m.program.write("lum_uninstall", "program");
+    m.program.write("deletememo.txt", listOf({"/opt/kv/kv_cal"}));
+    m.services.confirmAnswer = false;
+    TForm1 form(m.services);
+    form.show();
+    EXPECT_EQ(m.services.calls, std::vector<Call>({{"confirm", kAsk}}));
+    EXPECT_EQ(m.services.processEventsCount, 0);
+    EXPECT_EQ(form.pos(), QPoint(-500, -500));
+    EXPECT_TRUE(entries(m.temp.path()).isEmpty());
+    expectClosingTimerArmed(form);
+}
+
+TEST(Form1, YesCopiesIntoAPrivateFolderAndStartsTheCopyThere) {
+    Machine m;
+    const QByteArray list = listOf({"/opt/kv/" + kOptionsFolder, "/opt/kv"});
+    m.program.write("lum_uninstall", "#!/bin/sh\n");
+    QFile::setPermissions(m.program.path("lum_uninstall"), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadGroup |
+                                                               QFile::ExeGroup | QFile::ReadOther |
+                                                               QFile::ExeOther);
+    m.program.write("deletememo.txt", list);
+    TForm1 form(m.services);
+    form.show();
+
+    const QStringList made = entries(m.temp.path());
+    ASSERT_EQ(made.size(), 1);
+    const QString folder = m.temp.path(made[0] + QLatin1Char('/'));
+    EXPECT_EQ(m.services.calls,
+              std::vector<Call>(
+                  {{"confirm", kAsk}, kBusy, {"start", folder + "lum_uninstall"}, kDefault}));
+    EXPECT_EQ(
+        QFileInfo(folder).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::Permissions());
+    EXPECT_EQ(entries(folder), QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
+    EXPECT_EQ(m.temp.read(made[0] + "/lum_uninstall"), QByteArray("#!/bin/sh\n"));
+    EXPECT_TRUE(QFileInfo(folder + "lum_uninstall").isExecutable());
+    EXPECT_EQ(m.temp.read(made[0] + "/deletememo.txt"), list);
+    EXPECT_EQ(m.temp.read(made[0] + "/lum_check.txx"), list);
+    EXPECT_TRUE(m.program.exists("lum_uninstall"));
+    EXPECT_TRUE(m.program.exists("deletememo.txt"));
+
+    EXPECT_EQ(gauge(form).maxValue(), 10000);
+    EXPECT_EQ(gauge(form).progress(), 2003);
+    EXPECT_EQ(gauge(form).percent(), 20);
+    EXPECT_EQ(m.services.processEventsCount, 6);
+    EXPECT_EQ(form.pos(), QPoint(387, 384));
+    expectClosingTimerArmed(form);
+}
+
+TEST(Form1, ACopyThatFailsStartsNothingAndTellsTheUser) {
+    struct Row {
+        const char* what;
+        std::function<void(Machine&)> spoil;
+    };
+    const Row rows[] = {
+        {"no program file beside the list",
+         [](Machine& m) { m.program.write("deletememo.txt", listOf({"/opt/kv"})); }},
+        {"no temporary folder",
+         [](Machine& m) {
+             m.program.write("lum_uninstall", "program");
+             m.program.write("deletememo.txt", listOf({"/opt/kv"}));
+             m.services.temp = m.temp.path("missing/");
+         }},
+    };
+    for (const auto& row : rows) {
+        Machine m;
+        row.spoil(m);
+        TForm1 form(m.services);
+        form.show();
+        EXPECT_EQ(m.services.calls,
+                  std::vector<Call>({{"confirm", kAsk}, kBusy, kDefault, {"message", kCannotCopy}}))
+            << row.what;
+        EXPECT_TRUE(entries(m.temp.path()).isEmpty()) << row.what;
+        expectClosingTimerArmed(form);
+    }
+}
+
+TEST(Form1, TheCopyDeletesTheListedPathsAndReportsWhatRemains) {
+    struct Row {
+        const char* what;
+        std::vector<QByteArray> lines;  // below the sandbox; an empty line stays empty
+        QStringList remaining;          // below the sandbox
+    };
+    const QByteArray options = "kv/" + kOptionsFolder;
+    const QByteArray optionsFile = options + "/" + kOptionsFile;
+    const Row rows[] = {
+        {"files before their folders",
+         {"kv/kv_cal", "kv/cal.ini", optionsFile, options, "kv/" + kAnalysisFolder, "",
+          "kv/no_such_file", "kv"},
+         {}},
+        {"a folder before its files",
+         {options, optionsFile, "kv/kv_cal", "kv/cal.ini", "kv/" + kAnalysisFolder, "kv"},
+         {"kv/목표손절옵션", "kv"}},
+        {"an empty list", {}, {}},
+    };
+    for (const auto& row : rows) {
+        Machine m;
+        Sandbox installation;
+        installation.write("kv/kv_cal", "program");
+        installation.write("kv/cal.ini", "[c1]\r\n");
+        installation.write("kv/목표손절옵션/기본.kvi", "5\r\n");
+        installation.write("kept/cal.ini", "[c1]\r\n");
+        installation.makeFolder("kv/종목분석");
+        std::vector<QByteArray> lines;
+        for (const auto& line : row.lines)
+            lines.push_back(line.isEmpty() ? line : installation.path().toUtf8() + line);
+        m.program.write("deletememo.txt", listOf(lines));
+        m.program.write("lum_check.txx", listOf(lines));
+        TForm1 form(m.services);
+        form.show();
+
+        QString report = kDone;
+        if (!row.remaining.isEmpty()) {
+            report = kLeft;
+            for (const auto& name : row.remaining) report += '\n' + installation.path(name);
+        }
+        EXPECT_EQ(m.services.calls, std::vector<Call>({kBusy, kDefault, {"message", report}}))
+            << row.what;
+        const bool listed = !row.lines.empty();
+        EXPECT_NE(installation.exists("kv/kv_cal"), listed) << row.what;
+        EXPECT_NE(installation.exists("kv/목표손절옵션/기본.kvi"), listed) << row.what;
+        EXPECT_NE(installation.exists("kv/종목분석"), listed) << row.what;
+        EXPECT_EQ(installation.exists("kv"), !row.remaining.isEmpty() || !listed) << row.what;
+        EXPECT_TRUE(installation.exists("kept/cal.ini"));
+        EXPECT_EQ(form.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(),
+                  int(row.lines.size()));
+        EXPECT_EQ(gauge(form).maxValue(), 1000 * int64_t(row.lines.size())) << row.what;
+        EXPECT_EQ(gauge(form).percent(), listed ? 100 : 0) << row.what;
+        EXPECT_EQ(m.services.processEventsCount, 0) << row.what;
+        EXPECT_EQ(form.pos(), QPoint(387, 384));
+        expectClosingTimerArmed(form);
+    }
+}
+
+TEST(Form1, ACopyWhoseListCannotBeReadSaysSoAndDeletesNothing) {
+    Machine m;
+    Sandbox installation;
+    installation.write("kv_cal", "program");
+    // A file that opens but cannot be read.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), m.program.path("deletememo.txt")));
+    m.program.write("lum_check.txx", listOf({installation.path("kv_cal").toUtf8()}));
+    TForm1 form(m.services);
+    form.show();
+    EXPECT_EQ(m.services.calls, std::vector<Call>({kBusy, kDefault, {"message", kUnreadable}}));
+    EXPECT_TRUE(installation.exists("kv_cal"));
+    EXPECT_EQ(gauge(form).maxValue(), 0);
+    expectClosingTimerArmed(form);
+}
+
+TEST(Form1, TheTimerClosesTheWindowOnceAndTicksAfterTheEndMarkerChangeNothing) {
+    Machine m;
+    TForm1 closing(m.services);
+    closing.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closing.isVisible(); }, 5000));
+    EXPECT_EQ(closing.windowTitle(), QStringLiteral("end"));
+    EXPECT_FALSE(timer(closing).isActive());
+    EXPECT_EQ(m.services.processEventsCount, 1);
+
+    TForm1 ending(m.services);
+    ending.show();
+    ending.setWindowTitle(QStringLiteral("end"));
+    QTest::qWait(300);
+    EXPECT_TRUE(ending.isVisible());
+    EXPECT_EQ(ending.size(), QSize(250, 42));
+    ending.close();
+}

@@ -1,0 +1,175 @@
+#include "uninstaller/Unit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QShowEvent>
+#include <QTimer>
+#include <array>
+
+#include "platform/error.h"
+#include "ui_Form1.h"
+#include "uninstaller/delete_path.h"
+#include "uninstaller/gauge_course.h"
+#include "uninstaller/path_list.h"
+#include "uninstaller/run_files.h"
+
+using namespace uninstaller;
+
+namespace {
+
+// The hourglass for the length of a scope, whatever ends it.
+class BusyCursor {
+public:
+    explicit BusyCursor(platform::Services& services) : services_(services) {
+        services_.setBusyCursor(true);
+    }
+    ~BusyCursor() {
+        platform::silently([this] { services_.setBusyCursor(false); });
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    platform::Services& services_;
+};
+
+const QString kClosed = QStringLiteral("end");
+
+}  // namespace
+
+TForm1::TForm1(platform::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint),
+      services_(services),
+      ui(std::make_unique<Ui::Form1>()),
+      Timer1(new QTimer(this)) {
+    ui->setupUi(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    connect(this, &TForm1::shown, this, [this] { handle(&TForm1::FormShow); });
+    connect(Timer1, &QTimer::timeout, this, [this] { handle(&TForm1::Timer1Timer); });
+    handle(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::handle(void (TForm1::*handler)()) {
+    platform::runHandler(services_, [this, handler] { (this->*handler)(); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window restored by the window system is not shown anew.
+    if (!event->spontaneous()) emit shown();
+}
+
+void TForm1::FormCreate() {
+    ui->Panel3->move(0, 0);
+    resize(ui->Panel3->size());
+}
+
+void TForm1::FormShow() {
+    move(-500, -500);
+    switch (runFor(services_.programFolder())) {
+        case Run::None:
+            break;
+        case Run::Confirming:
+            copyAndRestart();
+            break;
+        case Run::Deleting:
+            deleteListedPaths();
+            break;
+    }
+    armClosingTimer();
+}
+
+void TForm1::copyAndRestart() {
+    if (!services_.confirm(QStringLiteral("현재 프로그램을 삭제하시겠습니까?"))) return;
+    bool started = false;
+    {
+        BusyCursor busy(services_);
+        bringIntoView();
+        const GaugeCourse course = copyCourse();
+        startCourse(course);
+        const QString from = services_.programFolder();
+        // The copy runs from a folder of its own that nobody else can write to, and
+        // only once every file it needs is there.
+        const QString to = makePrivateFolder(GetTempDir());
+        const std::array<std::pair<QString, QString>, 3> copies{
+            {{kProgram, kProgram}, {kPathList, kPathList}, {kPathList, kMarker}}};
+        bool copied = !to.isEmpty();
+        for (size_t i = 0; copied && i < copies.size(); ++i) {
+            copied = QFile::copy(from + copies[i].first, to + copies[i].second);
+            services_.processEvents();
+            advanceGauge(course.stepsAfter[i]);
+            services_.processEvents();
+        }
+        if (copied) {
+            services_.startProgram(to + kProgram);
+            started = true;
+        } else if (!to.isEmpty()) {
+            QDir(to).removeRecursively();
+        }
+    }
+    if (!started)
+        services_.message(QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다."));
+}
+
+void TForm1::deleteListedPaths() {
+    std::optional<QStringList> remaining;
+    {
+        BusyCursor busy(services_);
+        bringIntoView();
+        const std::optional<QStringList> lines =
+            readPathList(services_.programFolder() + kPathList);
+        ui->ListBox1->clear();
+        if (lines) ui->ListBox1->addItems(*lines);
+        const int count = ui->ListBox1->count();
+        const GaugeCourse course = deletionCourse(count);
+        startCourse(course);
+        for (int i = 0; i < count; ++i) {
+            const QString path = ui->ListBox1->item(i)->text();
+            platform::silently([&path] { deletePath(path); });
+            advanceGauge(course.stepsAfter[size_t(i)]);
+        }
+        if (lines) remaining = remainingPaths(*lines);
+    }
+    services_.message(deletionReport(remaining));
+}
+
+void TForm1::bringIntoView() {
+    platform::silently([this] {
+        const QSize screen = services_.screenSize();
+        move(screen.width() - screen.width() / 2 - width() / 2,
+             screen.height() - screen.height() / 2);
+    });
+}
+
+void TForm1::startCourse(const GaugeCourse& course) {
+    ui->Gauge1->setMaxValue(course.maximum);
+    ui->Gauge1->setProgress(0);
+}
+
+void TForm1::advanceGauge(int steps) {
+    for (int i = 0; i < steps; ++i) ui->Gauge1->addProgress(1);
+}
+
+void TForm1::armClosingTimer() {
+    Timer1->start(100);
+}
+
+void TForm1::Timer1Timer() {
+    // A tick that comes while the window is already closing does nothing.
+    if (windowTitle() == kClosed) return;
+    setWindowTitle(kClosed);
+    Timer1->stop();
+    services_.processEvents();
+    platform::silently([this] {
+        resize(0, 0);
+        setWindowState(windowState() | Qt::WindowMinimized);
+    });
+    close();
+}
+
+QString TForm1::GetTempDir() {
+    return services_.tempFolder();
+}
