@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "calculator/trade_costs.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
 
@@ -129,6 +130,8 @@ private:
     void showOptionsPanel();
     void writeAmount(QLineEdit* field, double value);
     void writeAmount(QLineEdit* field, int64_t value);
+    // The options of the options panel, read afresh.
+    calc::CostOptions costOptions() const;
     void stampTime();
     void fillFirstPage();
 

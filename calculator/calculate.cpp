@@ -47,11 +47,14 @@ void Tf_cal::writeAmount(QLineEdit* field, int64_t value) {
     field->setText(platform::amountText(value, fs_));
 }
 
+calc::CostOptions Tf_cal::costOptions() const {
+    return {ui->r1->value(), ui->r2->value(), ui->CheckBox1->isChecked(), ui->r3->value(),
+            ui->r4->value()};
+}
+
 void Tf_cal::fillFirstPage() {
-    const calc::CostOptions options{ui->r1->value(), ui->r2->value(), ui->CheckBox1->isChecked(),
-                                    ui->r3->value(), ui->r4->value()};
     const calc::TradeResult r =
-        calc::tradeResult(ui->s1->value(), ui->s2->value(), ui->s3->value(), options);
+        calc::tradeResult(ui->s1->value(), ui->s2->value(), ui->s3->value(), costOptions());
     // Each field is written the moment its value stands, so a fault leaves the later ones.
     writeAmount(ui->s4, r.buyAmount);
     writeAmount(ui->s5, r.sellAmount);

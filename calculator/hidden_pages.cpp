@@ -53,10 +53,6 @@ std::array<PriceBlock, 16> priceBlocks(const Ui::f_cal& f) {
     }};
 }
 
-calc::CostOptions costOptions(const Ui::f_cal& f) {
-    return {f.r1->value(), f.r2->value(), f.CheckBox1->isChecked(), f.r3->value(), f.r4->value()};
-}
-
 // One gauge: where the buy price lies between a lower and an upper price.
 struct GaugeStep {
     SpinEdit* upper;
@@ -84,7 +80,7 @@ void Tf_cal::hiddenPageStage() {
             writeAmount(b.priceField, price);
         }
         const calc::Sale sale =
-            calc::saleAtPrice(ui->s1->value(), buy, double(price), costOptions(*ui));
+            calc::saleAtPrice(ui->s1->value(), buy, double(price), costOptions());
         writeAmount(b.resultField, b.shows == PriceBlock::Profit ? sale.profit : sale.loss);
     }
 }
