@@ -99,8 +99,8 @@ void Tf_cal::applyDesignFonts() {
     const QString gulim = QStringLiteral("굴림");
     setFont(pixelFont(gulim, 12));
     for (auto* spin : findChildren<platform::TextSpinBox*>()) spin->setFont(pixelFont(gulim, 13));
-    for (auto* spin : {ui->r1, ui->r2}) spin->setFont(pixelFont(gulim, 12));
-    for (auto* spin : {ui->r3, ui->r4}) spin->setFont(pixelFont(gulim, 12));
+    for (QWidget* option : std::initializer_list<QWidget*>{ui->r1, ui->r2, ui->r3, ui->r4})
+        option->setFont(pixelFont(gulim, 12));
     ui->RxSpeedButton14->setFont(pixelFont(gulim, 12));
     ui->Label43->setFont(pixelFont(gulim, 12));
     ui->Memo1->setFont(pixelFont(gulim, 12));

@@ -62,8 +62,6 @@ public:
     explicit Tf_cal(platform::Services& services = platform::qtServices(), QWidget* parent = nullptr);
     ~Tf_cal() override;
 
-    Ui::f_cal* form() const { return ui.get(); }
-
     // Window
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);

@@ -59,14 +59,13 @@ std::optional<int64_t> ratio(int64_t dividend, int64_t divisor) {
     return dividend / divisor;
 }
 
-void addFavourableRatio(QStringList& lines, int64_t above, int64_t below) {
-    if (auto n = ratio(above, below))
-        lines << QStringLiteral("성공대 실패 비율은 %1:1 입니다.").arg(*n);
-}
-
-void addUnfavourableRatio(QStringList& lines, int64_t above, int64_t below) {
-    if (auto n = ratio(below, above))
-        lines << QStringLiteral("성공대 실패 비율은 1:%1 입니다.").arg(*n);
+// The ratio line of the larger room to the smaller, with the quotient on its side.
+void addRatio(QStringList& lines, int64_t above, int64_t below) {
+    const bool favourable = above > below;
+    if (auto n = favourable ? ratio(above, below) : ratio(below, above))
+        lines << (favourable ? QStringLiteral("성공대 실패 비율은 %1:1 입니다.")
+                             : QStringLiteral("성공대 실패 비율은 1:%1 입니다."))
+                     .arg(*n);
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ DayTradeAdvice dayTradeAdvice(const Span& limits) {
     const int64_t up = limits.above(), down = limits.below();
     if (up > down && up > 0) {
         a.dayTrade << favourable;
-        addFavourableRatio(a.dayTrade, up, down);
+        addRatio(a.dayTrade, up, down);
         a.dayTrade << dayCaution;
     }
     if (limits.buy == limits.top) {
@@ -89,7 +88,7 @@ DayTradeAdvice dayTradeAdvice(const Span& limits) {
     if (limits.buy == limits.bottom) a.dayTrade << lowerLimitText;
     if (up < down) {
         a.dayTrade << unfavourable << however;
-        addUnfavourableRatio(a.dayTrade, up, down);
+        addRatio(a.dayTrade, up, down);
     }
     return a;
 }
@@ -100,13 +99,13 @@ QStringList longTermAdvice(const Span& period) {
     const int64_t up = period.above(), down = period.below();
     if (up > down && up > 0) {
         lines << favourable;
-        addFavourableRatio(lines, up, down);
+        addRatio(lines, up, down);
         lines << longTermCaution;
     }
     if (up == down) lines << fiftyFifty << fiftyFiftyCaution;
     if (up < down) {
         lines << unsuitable;
-        addUnfavourableRatio(lines, up, down);
+        addRatio(lines, up, down);
         lines << unsuitableCaution;
     }
     if (period.top == period.buy) lines << atTheHigh << fiftyFiftyCaution;

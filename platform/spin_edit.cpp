@@ -9,9 +9,6 @@
 namespace platform {
 
 TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    setKeyboardTracking(true);
-    setAccelerated(false);
     connect(lineEdit(), &QLineEdit::textChanged, this, &TextSpinBox::changed);
 }
 
