@@ -61,9 +61,9 @@ std::optional<int64_t> ratio(int64_t dividend, int64_t divisor) {
 
 // The ratio line of the larger room to the smaller, with the quotient on its side.
 void addRatio(QStringList& lines, int64_t above, int64_t below) {
-    const bool favourable = above > below;
-    if (auto n = favourable ? ratio(above, below) : ratio(below, above))
-        lines << (favourable ? QStringLiteral("성공대 실패 비율은 %1:1 입니다.")
+    const bool upside = above > below;
+    if (auto n = upside ? ratio(above, below) : ratio(below, above))
+        lines << (upside ? QStringLiteral("성공대 실패 비율은 %1:1 입니다.")
                              : QStringLiteral("성공대 실패 비율은 1:%1 입니다."))
                      .arg(*n);
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "calculator/fields.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
 const QString kNoBuyPrice = QStringLiteral("매수가가 기록되지 않았습니다.");
 const QString kFixInput = QStringLiteral("잘못기록한 값을 수정한 후 재시도해 주세요.");
-const char* const kResults[] = {"s4", "s5", "e1", "e2", "e3", "e4", "e5", "e6", "e7"};
 
 enum class Trigger { Enter, Toolbar, ContextMenu };
 
@@ -64,7 +64,7 @@ protected:
 
     QStringList results() const {
         QStringList out;
-        for (const char* name : kResults) out << text(name);
+        for (const auto& field : fields::firstPage.results) out << text(field.name);
         return out;
     }
 };

@@ -1,0 +1,69 @@
+#include "calculator/fields.h"
+
+#include "ui_f_cal.h"
+
+namespace fields {
+
+namespace {
+
+using platform::Gauge;
+using platform::SpinEdit;
+using Ui::f_cal;
+
+#define KV_FIELD(name) \
+    { &f_cal::name, #name }
+#define KV_OPTION(name) \
+    { &f_cal::name, #name, #name }
+
+const Field<SpinEdit> firstInputs[] = {KV_FIELD(s1), KV_FIELD(s2), KV_FIELD(s3)};
+const Field<QLineEdit> firstResults[] = {
+    KV_FIELD(s4), KV_FIELD(s5), KV_FIELD(e1), KV_FIELD(e2), KV_FIELD(e3),
+    KV_FIELD(e4), KV_FIELD(e5), KV_FIELD(e6), KV_FIELD(e7),
+};
+
+const Field<SpinEdit> longTermInputs[] = {KV_FIELD(W1), KV_FIELD(W2)};
+const Field<QLineEdit> longTermPrices[] = {
+    KV_FIELD(W3), KV_FIELD(W4), KV_FIELD(W5), KV_FIELD(W6), KV_FIELD(W7),
+};
+const Field<QLineEdit> longTermResults[] = {
+    KV_FIELD(X1), KV_FIELD(X2), KV_FIELD(X3), KV_FIELD(X4),
+    KV_FIELD(X5), KV_FIELD(X6), KV_FIELD(X7),
+};
+const Field<Gauge> longTermGauges[] = {KV_FIELD(Gauge1)};
+
+const Field<SpinEdit> dayTradeInputs[] = {
+    KV_FIELD(Y1), KV_FIELD(Y2), KV_FIELD(Y3), KV_FIELD(Y4), KV_FIELD(Y5),
+};
+const Field<QLineEdit> dayTradePrices[] = {KV_FIELD(Y6), KV_FIELD(Y7), KV_FIELD(Y8), KV_FIELD(Y9)};
+const Field<QLineEdit> dayTradeResults[] = {
+    KV_FIELD(Z1), KV_FIELD(Z2), KV_FIELD(Z3), KV_FIELD(Z4), KV_FIELD(Z5), KV_FIELD(Z6),
+};
+const Field<Gauge> dayTradeGauges[] = {KV_FIELD(Gauge2), KV_FIELD(Gauge3)};
+
+}  // namespace
+
+constinit const Page firstPage{firstInputs, {}, firstResults, {}};
+constinit const Page longTermPage{longTermInputs, longTermPrices, longTermResults, longTermGauges};
+constinit const Page dayTradePage{dayTradeInputs, dayTradePrices, dayTradeResults, dayTradeGauges};
+constinit const std::array<const Page*, 3> pages{&firstPage, &longTermPage, &dayTradePage};
+
+constinit const Field<QCheckBox> minimumRule{&f_cal::CheckBox1, "CheckBox1", "checkbox1"};
+constinit const std::array<Field<platform::FloatSpinEdit>, 2> rates{{
+    KV_OPTION(r1),
+    KV_OPTION(r2),
+}};
+constinit const std::array<Field<SpinEdit>, 11> wholeOptions{{
+    KV_OPTION(r3),
+    KV_OPTION(r4),
+    KV_OPTION(r5),
+    KV_OPTION(r6),
+    KV_OPTION(r7),
+    KV_OPTION(r8),
+    KV_OPTION(r9),
+    KV_OPTION(r10),
+    KV_OPTION(r11),
+    KV_OPTION(r12),
+    KV_OPTION(r13),
+}};
+
+}  // namespace fields

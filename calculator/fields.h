@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+class QCheckBox;
+class QLineEdit;
+namespace platform {
+class FloatSpinEdit;
+class Gauge;
+class SpinEdit;
+}  // namespace platform
+namespace Ui {
+class f_cal;
+}
+
+// The window's fields by role. Each list is typed here once; every command and every test
+// that walks a set of fields walks these.
+namespace fields {
+
+// A control of the form: its member, its name and, for an option, its settings key.
+template <class W>
+struct Field {
+    W* Ui::f_cal::*member;
+    const char* name;
+    const char* key = nullptr;
+
+    W* in(const Ui::f_cal& form) const { return form.*member; }
+};
+
+// One page, each list in the order the page is cleared.
+struct Page {
+    std::span<const Field<platform::SpinEdit>> inputs;
+    std::span<const Field<QLineEdit>> prices;  // target and stop-loss prices
+    std::span<const Field<QLineEdit>> results;
+    std::span<const Field<platform::Gauge>> gauges;
+};
+
+extern const Page firstPage;
+extern const Page longTermPage;
+extern const Page dayTradePage;
+// The inputs of the three pages in this order are also the external values record's fields
+// and the number pad's targets.
+extern const std::array<const Page*, 3> pages;
+
+// The options with their settings keys, in the settings file's order.
+extern const Field<QCheckBox> minimumRule;                            // CheckBox1
+extern const std::array<Field<platform::FloatSpinEdit>, 2> rates;     // r1, r2
+extern const std::array<Field<platform::SpinEdit>, 11> wholeOptions;  // r3 ... r13
+
+// The nine percentages of the targets and stop-losses, r5 ... r13: an option file's lines.
+inline std::span<const Field<platform::SpinEdit>> targetOptions() {
+    return std::span(wholeOptions).subspan(2);
+}
+
+}  // namespace fields
