@@ -12,7 +12,9 @@
 
 namespace platform {
 
-FormatSettings FormatSettings::system() {
+namespace {
+
+FormatSettings fromLocale() {
     const QLocale locale = QLocale::system();
     FormatSettings fs;
     const QString dec = locale.decimalPoint();
@@ -21,6 +23,21 @@ FormatSettings FormatSettings::system() {
     if (group.size() == 1) fs.thousands = group.front();
     return fs;
 }
+
+std::optional<FormatSettings>& pinned() {
+    static std::optional<FormatSettings> fs;
+    return fs;
+}
+
+}  // namespace
+
+FormatSettings FormatSettings::system() {
+    std::optional<FormatSettings>& fs = pinned();
+    if (!fs) fs = fromLocale();
+    return *fs;
+}
+
+void FormatSettings::pin(const FormatSettings& fs) { pinned() = fs; }
 
 namespace {
 

@@ -12,7 +12,10 @@ namespace platform {
 struct FormatSettings {
     QChar decimal = QLatin1Char('.');
     QChar thousands = QLatin1Char(',');
+    // The settings every window and field takes: the regional settings of the system,
+    // read once, unless a program or test has pinned others.
     static FormatSettings system();
+    static void pin(const FormatSettings& fs);
 };
 
 // Whole-number text: leading blanks, then a signed decimal in the 32-bit range, or
