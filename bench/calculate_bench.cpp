@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QTemporaryDir>
 
 #include "calculator/U_cal.h"
 #include "platform/spin_edit.h"
@@ -12,19 +13,21 @@ namespace {
 // Answers without showing anything, so no box stops the run.
 class QuietServices : public platform::Services {
 public:
+    QTemporaryDir folder;
     int reports = 0;
     void message(const QString&) override { ++reports; }
     void errorBox(const QString&) override { ++reports; }
     bool confirm(const QString&) override { return true; }
-    QString openFileName(const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&) override { return {}; }
+    bool openFile(platform::FileDialog&) override { return false; }
+    bool saveFile(platform::FileDialog&) override { return false; }
     bool openUrl(const QString&) override { return true; }
     bool startProgram(const QString&) override { return true; }
     QDateTime now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7)); }
     QSize screenSize() override { return {1920, 1080}; }
     void setBusyCursor(bool) override {}
     void processEvents() override {}
-    QString programFolder() override { return {}; }
+    // An empty folder of its own: no settings file of the machine's changes the options.
+    QString programFolder() override { return folder.path() + QLatin1Char('/'); }
     QString tempFolder() override { return {}; }
 };
 

@@ -9,8 +9,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <optional>
 
 #include "calculator/support_links.h"
+#include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
 #include "ui_f_cal.h"
 
@@ -228,8 +230,16 @@ void Tf_cal::resizeEvent(QResizeEvent* event) {
 }
 
 void Tf_cal::closeEvent(QCloseEvent* event) {
+    // A settings file that cannot be written shows its error and the close goes on.
     platform::runHandler(services_, [&] { FormClose(this); });
     event->accept();
+}
+
+void Tf_cal::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager's frame arrives after the window is shown.
+    if (frameSize() - size() != frameFitted_)
+        platform::runHandler(services_, [&] { fitSizeFromSettings(); });
 }
 
 bool Tf_cal::eventFilter(QObject* watched, QEvent* event) {
@@ -264,3 +274,19 @@ void Tf_cal::FormResize(QObject*) {
 }
 
 void Tf_cal::N14Click(QObject*) { close(); }
+
+void Tf_cal::scrollPagesToTop() {
+    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})
+        box->verticalScrollBar()->setValue(0);
+}
+
+bool Tf_cal::takeBufferLines(int first, const std::vector<platform::SpinEdit*>& fields) {
+    int line = first;
+    for (platform::SpinEdit* field : fields) {
+        const std::optional<int32_t> value =
+            platform::parseWholeNumber(platform::lineAt(*ui->Memo2, line++));
+        if (!value) return false;
+        field->setValue(*value);
+    }
+    return true;
+}

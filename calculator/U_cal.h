@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include "calculator/trade_costs.h"
 #include "platform/number_text.h"
@@ -10,6 +11,9 @@
 class QAction;
 class QMenu;
 class QLineEdit;
+namespace platform {
+class SpinEdit;
+}
 
 namespace Ui {
 class f_cal;
@@ -107,11 +111,14 @@ public:
     QAction *N6 = nullptr, *N7 = nullptr;
     QMenu* nonvisual1 = nullptr;
     QAction *N11 = nullptr, *N1111 = nullptr;
+    // The option files' dialogs, each keeping its file name and filter for the run.
+    platform::FileDialog OpenDialog1, SaveDialog1;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -132,9 +139,22 @@ private:
     calc::CostOptions costOptions() const;
     void stampTime();
     void fillFirstPage();
+    void scrollPagesToTop();
+    // Settings file: the window's outer size, frame included, and its path.
+    QString settingsPath() const;
+    void fitSizeFromSettings();
+    // Option files: the folder made and set as the dialog's start, the filter set.
+    void prepareOptionDialog(platform::FileDialog& dialog);
+    // Sets each field from its line of the line buffer, from line `first` on, up to the first
+    // line that is no whole number; whether every field took its line.
+    bool takeBufferLines(int first, const std::vector<platform::SpinEdit*>& fields);
 
     std::unique_ptr<Ui::f_cal> ui;
     platform::Services& services_;
     const platform::FormatSettings fs_ = platform::FormatSettings::system();
     bool panel7Aligned_ = false;
+    // The outer size read from the settings file (0 where none was read) and the frame it was
+    // fitted to: a window manager frames the window only after it is shown.
+    QSize outerFromSettings_{0, 0};
+    QSize frameFitted_{0, 0};
 };

@@ -12,8 +12,8 @@ using Ui::f_cal;
 
 #define KV_FIELD(name) \
     { &f_cal::name, #name }
-#define KV_OPTION(name) \
-    { &f_cal::name, #name, #name }
+#define KV_OPTION(name, design) \
+    { &f_cal::name, #name, #name, design }
 
 const Field<SpinEdit> firstInputs[] = {KV_FIELD(s1), KV_FIELD(s2), KV_FIELD(s3)};
 const Field<QLineEdit> firstResults[] = {
@@ -49,21 +49,21 @@ constinit const std::array<const Page*, 3> pages{&firstPage, &longTermPage, &day
 
 constinit const Field<QCheckBox> minimumRule{&f_cal::CheckBox1, "CheckBox1", "checkbox1"};
 constinit const std::array<Field<platform::FloatSpinEdit>, 2> rates{{
-    KV_OPTION(r1),
-    KV_OPTION(r2),
+    KV_OPTION(r1, 0.029),
+    KV_OPTION(r2, 0.3),
 }};
 constinit const std::array<Field<SpinEdit>, 11> wholeOptions{{
-    KV_OPTION(r3),
-    KV_OPTION(r4),
-    KV_OPTION(r5),
-    KV_OPTION(r6),
-    KV_OPTION(r7),
-    KV_OPTION(r8),
-    KV_OPTION(r9),
-    KV_OPTION(r10),
-    KV_OPTION(r11),
-    KV_OPTION(r12),
-    KV_OPTION(r13),
+    KV_OPTION(r3, 200000),
+    KV_OPTION(r4, 500),
+    KV_OPTION(r5, 25),
+    KV_OPTION(r6, 50),
+    KV_OPTION(r7, 75),
+    KV_OPTION(r8, 10),
+    KV_OPTION(r9, 5),
+    KV_OPTION(r10, 25),
+    KV_OPTION(r11, 50),
+    KV_OPTION(r12, 2),
+    KV_OPTION(r13, 3),
 }};
 
 }  // namespace fields

@@ -18,12 +18,14 @@ class f_cal;
 // that walks a set of fields walks these.
 namespace fields {
 
-// A control of the form: its member, its name and, for an option, its settings key.
+// A control of the form: its member, its name and, for an option, its settings key and its
+// design value (the one the form gives it and the defaults command restores).
 template <class W>
 struct Field {
     W* Ui::f_cal::*member;
     const char* name;
     const char* key = nullptr;
+    double design = 0;
 
     W* in(const Ui::f_cal& form) const { return form.*member; }
 };
@@ -43,7 +45,7 @@ extern const Page dayTradePage;
 // and the number pad's targets.
 extern const std::array<const Page*, 3> pages;
 
-// The options with their settings keys, in the settings file's order.
+// The options with their settings keys and design values, in the settings file's order.
 extern const Field<QCheckBox> minimumRule;                            // CheckBox1
 extern const std::array<Field<platform::FloatSpinEdit>, 2> rates;     // r1, r2
 extern const std::array<Field<platform::SpinEdit>, 11> wholeOptions;  // r3 ... r13

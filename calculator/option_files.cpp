@@ -1,6 +1,75 @@
 // Option files of the target and stop-loss percentages.
-#include "calculator/U_cal.h"
+#include <QDir>
+#include <QFileInfo>
 
-void Tf_cal::N3Click(QObject*) {}
-void Tf_cal::N4Click(QObject*) {}
-void Tf_cal::Default1Click(QObject*) {}
+#include "calculator/U_cal.h"
+#include "calculator/fields.h"
+#include "platform/memo_lines.h"
+#include "platform/spin_edit.h"
+#include "platform/text_lines.h"
+#include "ui_f_cal.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral("목표손절옵션");
+const QString kFilter = QStringLiteral("*.kvi (*.kvi);;*.* (*)");
+const QString kExtension = QStringLiteral(".kvi");
+const QString kNotSaved = QStringLiteral("옵션 파일을 저장하지 못했습니다.");
+// An option file is nine short lines: a large file is no option file.
+constexpr qint64 kMostRead = 1 << 20;
+
+// ".kvi" in the file's own name, A to Z in either case, else appended.
+QString withExtension(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    for (QChar& c : name)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
+    return name.contains(kExtension) ? path : path + kExtension;
+}
+
+std::vector<platform::SpinEdit*> targetOptions(const Ui::f_cal& form) {
+    std::vector<platform::SpinEdit*> out;
+    for (const auto& field : fields::targetOptions()) out.push_back(field.in(form));
+    return out;
+}
+
+}  // namespace
+
+void Tf_cal::prepareOptionDialog(platform::FileDialog& dialog) {
+    dialog.filter = kFilter;
+    dialog.folder = services_.programFolder() + kFolder;
+    QDir().mkdir(dialog.folder);  // one level; a folder that cannot be made is no matter
+}
+
+void Tf_cal::N4Click(QObject*) {
+    SaveDialog1.fileName.clear();
+    prepareOptionDialog(SaveDialog1);
+    if (!services_.saveFile(SaveDialog1)) return;
+    try {
+        QStringList lines;
+        for (platform::SpinEdit* option : targetOptions(*ui))
+            lines << QString::number(option->value());
+        platform::setLines(*ui->Memo2, lines);
+        QByteArray text;
+        for (const QString& line : platform::lines(*ui->Memo2)) text += line.toLatin1() + "\r\n";
+        platform::saveFile(withExtension(SaveDialog1.fileName), text);
+    } catch (const std::exception&) {
+        // The file that was there stays whole.
+        services_.message(kNotSaved);
+    }
+}
+
+void Tf_cal::N3Click(QObject*) {
+    prepareOptionDialog(OpenDialog1);
+    if (!services_.openFile(OpenDialog1)) return;
+    const std::optional<QByteArray> text = platform::readFile(OpenDialog1.fileName, kMostRead);
+    if (!text) return;
+    platform::silently([&] {
+        platform::setLines(*ui->Memo2, platform::decodeLines(*text));
+        takeBufferLines(0, targetOptions(*ui));
+    });
+}
+
+void Tf_cal::Default1Click(QObject*) {
+    for (const auto& field : fields::targetOptions())
+        field.in(*ui)->setValue(int32_t(field.design));
+}

@@ -1,12 +1,99 @@
 // The settings file beside the program.
-#include <QScrollBar>
+#include <QCheckBox>
 
 #include "calculator/U_cal.h"
+#include "calculator/fields.h"
+#include "platform/ini_file.h"
+#include "platform/spin_edit.h"
 #include "ui_f_cal.h"
 
-void Tf_cal::FormCreate(QObject*) {
-    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})
-        box->verticalScrollBar()->setValue(0);
+namespace {
+
+const QString kSection = QStringLiteral("c1");
+const QString kLeft = QStringLiteral("left");
+const QString kTop = QStringLiteral("top");
+const QString kWidth = QStringLiteral("width");
+const QString kHeight = QStringLiteral("height");
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
 }
 
-void Tf_cal::FormClose(QObject*) {}
+// A size the screen cannot show counts as missing.
+int sizeOrNothing(int read, int screen) {
+    return read >= 1 && read <= screen ? read : 0;
+}
+
+}  // namespace
+
+QString Tf_cal::settingsPath() const {
+    return services_.programFolder() + QStringLiteral("cal.ini");
+}
+
+void Tf_cal::FormCreate(QObject*) {
+    scrollPagesToTop();
+    const platform::IniFile ini(settingsPath());
+    const QSize screen = services_.screenSize();
+
+    // Each edge is set before the next is read, the current one standing in for a missing key.
+    move(ini.readInteger(kSection, kLeft, x()), y());
+    move(x(), ini.readInteger(kSection, kTop, y()));
+    outerFromSettings_.setWidth(
+        sizeOrNothing(ini.readInteger(kSection, kWidth, frameSize().width()), screen.width()));
+    fitSizeFromSettings();
+    outerFromSettings_.setHeight(
+        sizeOrNothing(ini.readInteger(kSection, kHeight, frameSize().height()), screen.height()));
+    fitSizeFromSettings();
+    // A hidden window hears of its new size only when shown: the width rule holds already for
+    // the screen tests.
+    FormResize(this);
+
+    // Back onto the screen: in 64 bits, so that no edge far out wraps round.
+    const QSize outer = frameSize();
+    const int64_t left = x(), top = y();
+    if (left + outer.width() + 20 > screen.width() || left + outer.width() <= 0) move(0, y());
+    if (top + outer.height() + 40 > screen.height() || top + outer.height() <= 0) move(x(), 0);
+
+    QCheckBox* rule = fields::minimumRule.in(*ui);
+    rule->setChecked(ini.readBool(kSection, key(fields::minimumRule.key), rule->isChecked()));
+    for (const auto& field : fields::rates) {
+        platform::FloatSpinEdit* rate = field.in(*ui);
+        rate->setValue(
+            ini.readFloat(kSection, key(field.key), rate->value(), rate->formatSettings()));
+    }
+    for (const auto& field : fields::wholeOptions) {
+        platform::SpinEdit* option = field.in(*ui);
+        option->setValue(ini.readInteger(kSection, key(field.key), option->value()));
+    }
+}
+
+void Tf_cal::fitSizeFromSettings() {
+    const QSize frame = frameSize() - size();
+    frameFitted_ = frame;
+    QSize inner = size();
+    if (outerFromSettings_.width() > 0) inner.setWidth(outerFromSettings_.width() - frame.width());
+    if (outerFromSettings_.height() > 0)
+        inner.setHeight(outerFromSettings_.height() - frame.height());
+    if (inner != size()) setFixedSize(inner);
+}
+
+void Tf_cal::FormClose(QObject*) {
+    platform::IniFile ini(settingsPath());
+    // A minimised window still has its last normal place.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize outer = frameSize();
+        ini.writeInteger(kSection, kLeft, x());
+        ini.writeInteger(kSection, kTop, y());
+        ini.writeInteger(kSection, kWidth, outer.width());
+        ini.writeInteger(kSection, kHeight, outer.height());
+    }
+    ini.writeBool(kSection, key(fields::minimumRule.key), fields::minimumRule.in(*ui)->isChecked());
+    for (const auto& field : fields::rates) {
+        const platform::FloatSpinEdit* rate = field.in(*ui);
+        ini.writeFloat(kSection, key(field.key), rate->value(), rate->formatSettings());
+    }
+    for (const auto& field : fields::wholeOptions)
+        ini.writeInteger(kSection, key(field.key), field.in(*ui)->value());
+    // One write of the whole file: a refusal leaves the old one as it was.
+    ini.commit();
+}

@@ -228,4 +228,34 @@ QString groupedText(int64_t value, const FormatSettings& fs) {
 
 QString plainText(double value) { return roundedDigits(value); }
 
+QString generalText(double value, const FormatSettings& fs) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0) return QStringLiteral("0");
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));  // d.dddddddddddddde±x
+    const char* e = std::strchr(buf, 'e');
+    const int exponent = std::atoi(e + 1);
+    std::string digits(1, buf[0]);
+    digits.append(buf + 2, size_t(e - (buf + 2)));
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    QString out = value < 0 ? QStringLiteral("-") : QString();
+    const auto latin = [](const std::string& s) { return QString::fromLatin1(s); };
+    if (exponent < -5 || exponent >= 15) {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1) out += fs.decimal + latin(digits.substr(1));
+        out += QStringLiteral("E%1").arg(exponent);
+    } else if (exponent < 0) {
+        out += QLatin1Char('0') + QString(fs.decimal) + QString(-exponent - 1, QLatin1Char('0')) +
+               latin(digits);
+    } else if (digits.size() <= size_t(exponent) + 1) {
+        out += latin(digits) + QString(exponent + 1 - qsizetype(digits.size()), QLatin1Char('0'));
+    } else {
+        out += latin(digits.substr(0, size_t(exponent) + 1)) + fs.decimal +
+               latin(digits.substr(size_t(exponent) + 1));
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -31,6 +31,11 @@ std::optional<double> parseDecimal(QStringView text, const FormatSettings& fs);
 // Fixed-point text with the given decimals, halves away from zero, no grouping.
 QString fixedText(double value, int decimals, const FormatSettings& fs);
 
+// General float text: the shortest text that shows the value to at most 15 significant
+// digits, with the decimal separator and no grouping; an exponent ("1E-7") outside
+// 1E-5 <= |value| < 1E15. "INF", "-INF" and "NAN" for values that are not finite.
+QString generalText(double value, const FormatSettings& fs);
+
 // The masks "#,###,###,###,##0" and "#,###,##0" (grouped) and "##############0" (plain):
 // whole units, halves away from zero, "-" in front of a negative value, "0" unsigned.
 // A value that is not finite is an error.

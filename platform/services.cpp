@@ -53,13 +53,9 @@ public:
         return box.exec() == QMessageBox::Yes;
     }
 
-    QString openFileName(const QString& folder, const QString& filter) override {
-        return QFileDialog::getOpenFileName(dialogParent(), QString(), folder, filter);
-    }
+    bool openFile(FileDialog& dialog) override { return run(dialog, QFileDialog::AcceptOpen); }
 
-    QString saveFileName(const QString& folder, const QString& filter) override {
-        return QFileDialog::getSaveFileName(dialogParent(), QString(), folder, filter);
-    }
+    bool saveFile(FileDialog& dialog) override { return run(dialog, QFileDialog::AcceptSave); }
 
     bool openUrl(const QString& url) override {
         return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
@@ -90,6 +86,21 @@ public:
     }
 
     QString tempFolder() override { return withSeparator(QDir::tempPath()); }
+
+private:
+    static bool run(FileDialog& state, QFileDialog::AcceptMode mode) {
+        // No caption of its own: the dialog takes its standard title.
+        QFileDialog dialog(dialogParent(), QString(), state.folder, state.filter);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+        if (!state.selectedFilter.isEmpty()) dialog.selectNameFilter(state.selectedFilter);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        state.fileName = dialog.selectedFiles().front();
+        state.selectedFilter = dialog.selectedNameFilter();
+        return true;
+    }
 };
 
 }  // namespace

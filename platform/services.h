@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// A file dialog of a window, its state kept for the run.
+struct FileDialog {
+    QString filter;          // the entries, ";;" between them
+    QString folder;          // where it starts
+    QString fileName;        // offered when it opens; the chosen file once accepted
+    QString selectedFilter;  // the entry picked last; empty for the first
+};
+
 // Everything the programs ask of the world outside their own windows. The window
 // classes take one of these; tests hand in a recording fake.
 class Services {
@@ -21,9 +29,10 @@ public:
     virtual void errorBox(const QString& description) = 0;
     // "Confirm" with a question icon, "&Yes" (default) and "&No"; Esc answers No.
     virtual bool confirm(const QString& text) = 0;
-    // File dialogs; an empty result means cancelled.
-    virtual QString openFileName(const QString& folder, const QString& filter) = 0;
-    virtual QString saveFileName(const QString& folder, const QString& filter) = 0;
+    // File dialogs with the system's titles; they take any name, existing or not, and never
+    // ask before replacing. False when cancelled, the dialog's state as it was.
+    virtual bool openFile(FileDialog& dialog) = 0;
+    virtual bool saveFile(FileDialog& dialog) = 0;
     // The desktop's default action for a web address or a program (detached, no arguments).
     virtual bool openUrl(const QString& url) = 0;
     virtual bool startProgram(const QString& path) = 0;

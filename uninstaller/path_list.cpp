@@ -1,35 +1,13 @@
 #include "uninstaller/path_list.h"
 
-#include <QFile>
-
-#include "platform/cp949.h"
+#include "platform/text_lines.h"
 
 namespace uninstaller {
 
-std::vector<QByteArray> splitLines(QByteArrayView text) {
-    const qsizetype zero = text.indexOf('\0');
-    if (zero >= 0) text = text.first(zero);
-    std::vector<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.sliced(start, i - start).toByteArray());
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.sliced(start).toByteArray());
-    return lines;
-}
-
 std::optional<QStringList> readPathList(const QString& file) {
-    QFile list(file);
-    if (!list.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray text = list.readAll();
-    if (list.error() != QFileDevice::NoError) return std::nullopt;
-    QStringList paths;
-    for (const QByteArray& line : splitLines(text))
-        paths << platform::decodeCp949(line).value_or(QString());
-    return paths;
+    const std::optional<QByteArray> text = platform::readFile(file);
+    if (!text) return std::nullopt;
+    return platform::decodeLines(*text);
 }
 
 }  // namespace uninstaller

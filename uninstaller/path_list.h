@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 namespace uninstaller {
-
-// The lines of a text: each ends at CR LF, a lone CR or a lone LF; a line break at
-// the very end adds no line; a zero byte ends the text.
-std::vector<QByteArray> splitLines(QByteArrayView text);
 
 // The paths of a list in code page 949, one a line and in file order. A line that is
 // not code page 949 names nothing and reads as an empty line, so it still counts.

@@ -11,11 +11,23 @@
 #include "platform/spin_edit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/sandbox.h"
 
-// A shown calculator window with recording services, driven as a user would.
+// A shown calculator window with recording services, driven as a user would, started from a
+// program folder of its own.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        services.program = programFolder.path();
+        beforeWindow();
+        openWindow();
+    }
+
+    // What a test puts in place before the window starts (files, separators).
+    virtual void beforeWindow() {}
+
+    // A new window from the same program folder, as the next start of the program.
+    void openWindow() {
         window = std::make_unique<Tf_cal>(services);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -52,6 +64,7 @@ protected:
         QTest::keyClick(target, Qt::Key_Return);
     }
 
+    testing_support::Sandbox programFolder;
     testing_support::RecordingServices services;
     std::unique_ptr<Tf_cal> window;
 };

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
+#include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/qt_print.h"
 
@@ -15,7 +20,7 @@ namespace {
 const QString kMainTitle = QStringLiteral("^KV 주식계산기\\(무료버전\\) $");
 const QString kBoxTitle = QStringLiteral("^KV 주식계산기$");
 
-// The real program, started from a program folder of its own.
+// The real program, copied into a program folder of its own, where it keeps its cal.ini.
 class Calculator : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,17 +28,33 @@ protected:
         program = folder.filePath(QStringLiteral("kv_cal"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV_CAL_BINARY), program));
         QFile::setPermissions(program, QFile::permissions(QStringLiteral(KV_CAL_BINARY)));
-        process.setWorkingDirectory(folder.path());
-        process.start(program, {});
-        ASSERT_TRUE(process.waitForStarted(10000));
-        window = waitForWindow(kMainTitle);
-        ASSERT_FALSE(window.isEmpty()) << "the calculator window did not show";
+        // Started from elsewhere: the settings file belongs beside the program all the same.
+        process.setWorkingDirectory(QDir::tempPath());
     }
     void TearDown() override {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(5000);
         }
+    }
+
+    void start() {
+        process.start(program, {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        window = waitForWindow(kMainTitle);
+        ASSERT_FALSE(window.isEmpty()) << "the calculator window did not show";
+    }
+    // Ctrl+Esc, and the program ends.
+    void closeByKey() {
+        pressKeys(window, {"ctrl+Escape"});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+    QString settingsFile() const { return folder.filePath(QStringLiteral("cal.ini")); }
+    QByteArray settings() const {
+        QFile f(settingsFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QTemporaryDir folder;
@@ -45,6 +66,7 @@ protected:
 }  // namespace
 
 TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
+    start();
     EXPECT_EQ(windowSize(window).section(QLatin1Char('x'), 0, 0), QStringLiteral("400"));
 
     // Nothing entered: Enter asks for the quantity in a box of its own.
@@ -66,4 +88,76 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+namespace {
+
+QByteArray keyLine(const char* key, const QByteArray& value) {
+    return QByteArray(key) + '=' + value + "\r\n";
+}
+
+// "x,y" of a window's place on the screen.
+QString windowPlace(const QString& window) {
+    const QString info = xdotool({"getwindowgeometry", window});
+    const auto m = QRegularExpression(QStringLiteral("Position: (-?\\d+,-?\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
+TEST_F(Calculator, RemembersItsPlaceAndOptionsInTheSettingsFileBesideIt) {
+    // The first run makes the file: its height tells where the controls lie below the menu bar.
+    start();
+    closeByKey();
+    const auto height = QRegularExpression(QStringLiteral("\r\nheight=(\\d+)\r\n"))
+                            .match(QString::fromLatin1(settings()));
+    ASSERT_TRUE(height.hasMatch()) << settings().toStdString();
+    const int menuBar = height.captured(1).toInt() - 496;
+
+    // A file of the user's: a comment, a section of someone else's, the keys in another order.
+    QByteArray file = "; kept as it is\r\n[other]\r\nr1=9\r\n\r\n[c1]\r\n";
+    file += keyLine(fields::wholeOptions.back().key, "7");
+    for (auto f = fields::wholeOptions.rbegin() + 1; f != fields::wholeOptions.rend(); ++f)
+        file += keyLine(f->key, QByteArray::number(f->design));
+    for (auto f = fields::rates.rbegin(); f != fields::rates.rend(); ++f)
+        file += keyLine(f->key, f == fields::rates.rbegin() ? "0.5" : "0.015");
+    file += keyLine(fields::minimumRule.key, "1");
+    file += "height=" + height.captured(1).toLatin1() + "\r\nwidth=400\r\ntop=50\r\nleft=30\r\n";
+    {
+        QFile out(settingsFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+
+    start();
+    EXPECT_EQ(windowPlace(window), QStringLiteral("30,50"));
+    // The options button, then the commission rate on the options panel.
+    xdotool({"mousemove", "--window", window, "180", QString::number(menuBar + 20), "click", "1"});
+    xdotool(
+        {"mousemove", "--window", window, "140", QString::number(menuBar + 43 + 62), "click", "1"});
+    pressKeys(window, {"ctrl+a", "0", "period", "0", "5", "Tab"});
+    closeByKey();
+    QByteArray changed = file;
+    changed.replace("\r\nr1=0.015\r\n", "\r\nr1=0.05\r\n");
+    EXPECT_EQ(settings(), changed);
+
+    // The next start shows the new rate: closing at once writes the same file.
+    start();
+    closeByKey();
+    EXPECT_EQ(settings(), changed);
+}
+
+TEST_F(Calculator, ASettingsFileThatCannotBeWrittenShowsItsErrorAndTheProgramEnds) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cal.ini")));
+    start();
+    pressKeys(window, {"ctrl+Escape"});
+    const QString box = waitForWindow(kBoxTitle, 30s);
+    ASSERT_FALSE(box.isEmpty()) << "no error box";
+    for (int attempt = 0; attempt < 10 && process.state() != QProcess::NotRunning; ++attempt) {
+        pressKeys(box, {"Return"});
+        process.waitForFinished(2000);
+    }
+    ASSERT_EQ(process.state(), QProcess::NotRunning);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(settingsFile()).isDir());
 }

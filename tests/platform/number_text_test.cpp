@@ -106,3 +106,46 @@ TEST(FixedText, RoundsToTheDecimals) {
     EXPECT_EQ(fixedText(12.25, 1, korean), QStringLiteral("12.3"));
     EXPECT_EQ(fixedText(5, 0, korean), QStringLiteral("5"));
 }
+
+TEST(GeneralText, ShortestOfFifteenDigitsWithTheSystemSeparator) {
+    struct Case {
+        double value;
+        const char* korean;
+        const char* german;
+    } cases[] = {
+        {0.029, "0.029", "0,029"},
+        {0.3, "0.3", "0,3"},
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+        {200000, "200000", "200000"},
+        {-1.5, "-1.5", "-1,5"},
+        {1.0 / 3, "0.333333333333333", "0,333333333333333"},
+        {2.0 / 3, "0.666666666666667", "0,666666666666667"},
+        {0.1 + 0.2, "0.3", "0,3"},
+        {1e-5, "0.00001", "0,00001"},
+        {1e-7, "1E-7", "1E-7"},
+        {-1.25e-9, "-1.25E-9", "-1,25E-9"},
+        {123456789012345, "123456789012345", "123456789012345"},
+        {1e15, "1E15", "1E15"},
+        {1.5e300, "1.5E300", "1,5E300"},
+        {std::numeric_limits<double>::infinity(), "INF", "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF", "-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), "NAN", "NAN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(generalText(c.value, korean), QString::fromLatin1(c.korean)) << c.korean;
+        EXPECT_EQ(generalText(c.value, german), QString::fromLatin1(c.german)) << c.korean;
+    }
+}
+
+TEST(GeneralText, ReadsBackToTheSameText) {
+    for (const double value : {0.029, 1e-7, 1.0 / 3, -2.5e-300, 1.5e300, 12.5}) {
+        for (const FormatSettings* fs : {&korean, &german}) {
+            const QString text = generalText(value, *fs);
+            const std::optional<double> back = parseDecimal(text, *fs);
+            ASSERT_TRUE(back.has_value()) << text.toStdString();
+            EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14) << text.toStdString();
+            EXPECT_EQ(generalText(*back, *fs), text);
+        }
+    }
+}

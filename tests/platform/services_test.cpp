@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/services.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/sandbox.h"
 
 using namespace platform;
 
@@ -103,4 +106,65 @@ TEST(QtServices, ConfirmAnswersYesNoAndEscapeMeansNo) {
 TEST(QtServices, FoldersEndWithASeparator) {
     EXPECT_TRUE(qtServices().programFolder().endsWith(QLatin1Char('/')));
     EXPECT_TRUE(qtServices().tempFolder().endsWith(QLatin1Char('/')));
+}
+
+namespace {
+// What a file dialog showed when it opened.
+struct DialogSeen {
+    QString title, filter, folder;
+    QStringList files;
+    bool asks = true;
+};
+
+// Reads the file dialog that is shown, then picks a filter and a file and accepts, or cancels
+// when no file is given.
+void answerNextFileDialog(DialogSeen& seen, const QString& filter, const QString& file) {
+    QTimer::singleShot(50, [&seen, filter, file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen.title = dialog->windowTitle();
+        seen.filter = dialog->selectedNameFilter();
+        seen.folder = dialog->directory().absolutePath();
+        seen.files = dialog->selectedFiles();
+        seen.asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (file.isEmpty()) return dialog->reject();
+        dialog->selectNameFilter(filter);
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+}  // namespace
+
+TEST(QtServices, FileDialogsKeepTheirFileAndFilterForTheRun) {
+    testing_support::Sandbox box;
+    box.write("a.kvi", "1\r\n");
+    box.write("b.txt", "2\r\n");
+    const QString folder = QDir(box.path()).absolutePath();
+    const QString kvi = QStringLiteral("*.kvi (*.kvi)");
+    const QString all = QStringLiteral("*.* (*)");
+
+    FileDialog save{kvi + QStringLiteral(";;") + all, folder, QString(), QString()};
+    DialogSeen first;
+    answerNextFileDialog(first, all, box.path("b.txt"));
+    EXPECT_TRUE(qtServices().saveFile(save));
+    EXPECT_EQ(first.filter, kvi);
+    EXPECT_EQ(first.folder, folder);
+    EXPECT_FALSE(first.asks);
+    EXPECT_FALSE(first.title.isEmpty());
+    EXPECT_EQ(save.fileName, box.path("b.txt"));
+    EXPECT_EQ(save.selectedFilter, all);
+
+    DialogSeen again;
+    answerNextFileDialog(again, QString(), QString());
+    EXPECT_FALSE(qtServices().saveFile(save));
+    EXPECT_EQ(again.filter, all);
+    EXPECT_EQ(save.fileName, box.path("b.txt"));
+
+    FileDialog open{save.filter, folder, box.path("a.kvi"), QString()};
+    DialogSeen opened;
+    answerNextFileDialog(opened, kvi, box.path("missing.kvi"));
+    EXPECT_TRUE(qtServices().openFile(open));
+    EXPECT_EQ(opened.files, QStringList{box.path("a.kvi")});
+    EXPECT_NE(opened.title, first.title);
+    EXPECT_EQ(open.fileName, box.path("missing.kvi"));  // no test that the file exists
 }

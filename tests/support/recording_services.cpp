@@ -22,14 +22,21 @@ bool RecordingServices::confirm(const QString& text) {
     return confirmAnswer;
 }
 
-QString RecordingServices::openFileName(const QString& folder, const QString& filter) {
-    record(QStringLiteral("open"), folder + QLatin1Char('|') + filter);
-    return openAnswer;
+bool RecordingServices::fileDialog(const QString& kind, platform::FileDialog& dialog,
+                                   const QString& answer) {
+    record(kind,
+           dialog.folder + QLatin1Char('|') + dialog.filter + QLatin1Char('|') + dialog.fileName);
+    if (answer.isEmpty()) return false;
+    dialog.fileName = answer;
+    return true;
 }
 
-QString RecordingServices::saveFileName(const QString& folder, const QString& filter) {
-    record(QStringLiteral("save"), folder + QLatin1Char('|') + filter);
-    return saveAnswer;
+bool RecordingServices::openFile(platform::FileDialog& dialog) {
+    return fileDialog(QStringLiteral("open"), dialog, openAnswer);
+}
+
+bool RecordingServices::saveFile(platform::FileDialog& dialog) {
+    return fileDialog(QStringLiteral("save"), dialog, saveAnswer);
 }
 
 bool RecordingServices::openUrl(const QString& url) {

@@ -20,6 +20,7 @@ public:
 
     std::vector<Call> calls;
     bool confirmAnswer = true;
+    // The file a dialog returns; empty: the user cancels.
     QString openAnswer;
     QString saveAnswer;
     bool startResult = true;
@@ -38,8 +39,9 @@ public:
     void message(const QString& text) override;
     void errorBox(const QString& description) override;
     bool confirm(const QString& text) override;
-    QString openFileName(const QString& folder, const QString& filter) override;
-    QString saveFileName(const QString& folder, const QString& filter) override;
+    // Recorded as "<folder>|<filter>|<file name offered>".
+    bool openFile(platform::FileDialog& dialog) override;
+    bool saveFile(platform::FileDialog& dialog) override;
     bool openUrl(const QString& url) override;
     bool startProgram(const QString& path) override;
     QDateTime now() override { return clock; }
@@ -51,6 +53,7 @@ public:
 
 private:
     void record(const QString& kind, const QString& text);
+    bool fileDialog(const QString& kind, platform::FileDialog& dialog, const QString& answer);
 };
 
 // Lets a failed comparison of calls show them as text.

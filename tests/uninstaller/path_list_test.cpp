@@ -8,34 +8,6 @@
 
 using namespace uninstaller;
 
-namespace {
-struct SplitRow {
-    QByteArray text;
-    std::vector<QByteArray> lines;
-};
-}  // namespace
-
-TEST(SplitLines, EndsLinesAtCrLfLoneCrOrLoneLfAndStopsAtAZeroByte) {
-    const SplitRow rows[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\n", {"a"}},
-        {"a\r", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
-        {"\r\n", {""}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"\n\n", {"", ""}},
-        {"a\r\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {" a \t\r\n", {" a \t"}},
-        {QByteArray("a\r\nb\0c\r\nd", 10), {"a", "b"}},
-        {QByteArray("\0a", 2), {}},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(splitLines(row.text), row.lines) << row.text.toHex().constData();
-}
-
 TEST(ReadPathList, DecodesEachLineAndKeepsUndecodableLinesAsEmpty) {
     testing_support::Sandbox box;
     box.write("deletememo.txt", QByteArray::fromHex("2f6f70742f6b762f") +

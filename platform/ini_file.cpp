@@ -1,0 +1,140 @@
+#include "platform/ini_file.h"
+
+#include <cmath>
+
+#include "platform/text_lines.h"
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype kMaxValue = 2047;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimmed(QByteArrayView s) {
+    while (!s.isEmpty() && isBlank(s.front())) s = s.sliced(1);
+    while (!s.isEmpty() && isBlank(s.back())) s.chop(1);
+    return s;
+}
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Only A to Z fold: the bytes of code page 949 text stay as they are.
+bool sameName(QByteArrayView a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (b[i].unicode() > 0x7F || asciiLower(a[i]) != asciiLower(char(b[i].unicode())))
+            return false;
+    return true;
+}
+
+// The name of a section header "[name]", or nothing for any other line.
+std::optional<QByteArrayView> sectionName(QByteArrayView line) {
+    line = trimmed(line);
+    if (!line.startsWith('[')) return std::nullopt;
+    line = line.sliced(1);
+    const qsizetype close = line.indexOf(']');
+    return trimmed(close < 0 ? line : line.first(close));
+}
+
+struct Entry {
+    QByteArrayView key, value;
+};
+
+std::optional<Entry> entry(QByteArrayView line) {
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0) return std::nullopt;
+    return Entry{trimmed(line.first(eq)), trimmed(line.sliced(eq + 1))};
+}
+
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {
+    if (auto bytes = readFile(path_)) lines_ = splitLines(*bytes, ZeroByte::IsText);
+}
+
+IniFile::Place IniFile::find(const QString& section, const QString& key) const {
+    Place p;
+    for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
+        const QByteArrayView line = lines_[size_t(i)];
+        if (auto name = sectionName(line)) {
+            if (p.section >= 0) break;  // the end of the first matching section
+            if (sameName(*name, section)) p.section = p.end = i;
+            continue;
+        }
+        if (p.section < 0) continue;
+        if (!trimmed(line).isEmpty()) p.end = i;
+        if (auto e = entry(line); e && sameName(e->key, key)) {
+            p.key = i;
+            break;
+        }
+    }
+    return p;
+}
+
+std::optional<QString> IniFile::readString(const QString& section, const QString& key) const {
+    const Place p = find(section, key);
+    if (p.key < 0) return std::nullopt;
+    const QByteArrayView value = entry(lines_[size_t(p.key)])->value;
+    return QString::fromLatin1(value.first(std::min(kMaxValue, value.size())));
+}
+
+int32_t IniFile::readInteger(const QString& section, const QString& key, int32_t fallback) const {
+    const auto text = readString(section, key);
+    return text ? parseWholeNumber(*text).value_or(fallback) : fallback;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+double IniFile::readFloat(const QString& section, const QString& key, double fallback,
+                          const FormatSettings& fs) const {
+    const auto text = readString(section, key);
+    if (!text) return fallback;
+    // A rate written under the other separator still reads, instead of falling back unseen.
+    FormatSettings other = fs;
+    other.decimal = fs.decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    for (const FormatSettings& with : {fs, other})
+        if (auto v = parseDecimal(*text, with); v && std::isfinite(*v)) return *v;
+    return fallback;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    const QByteArray line = key.toLatin1() + '=' + value.toLatin1();
+    const Place p = find(section, key);
+    if (p.key >= 0) {
+        lines_[size_t(p.key)] = line;
+    } else if (p.section >= 0) {
+        lines_.insert(lines_.begin() + p.end + 1, line);
+    } else {
+        lines_.push_back('[' + section.toLatin1() + ']');
+        lines_.push_back(line);
+    }
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int32_t value) {
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString& section, const QString& key, bool value) {
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::writeFloat(const QString& section, const QString& key, double value,
+                         const FormatSettings& fs) {
+    writeString(section, key, generalText(value, fs));
+}
+
+void IniFile::commit() const {
+    QByteArray bytes;
+    for (const QByteArray& line : lines_) bytes += line + "\r\n";
+    saveFile(path_, bytes);
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "platform/error.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/sandbox.h"
+
+using namespace platform;
+using testing_support::Sandbox;
+
+namespace {
+
+const FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
+const FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
+const QString c1 = QStringLiteral("c1");
+
+// An INI file of the given bytes in a sandbox of its own.
+struct File {
+    Sandbox box;
+    explicit File(const QByteArray& bytes) { box.write("cal.ini", bytes); }
+    QString path() const { return box.path("cal.ini"); }
+    QByteArray bytes() const { return box.read("cal.ini"); }
+};
+
+}  // namespace
+
+TEST(IniFile, ReadsTheFirstMatchingSectionAndKeyInAnyCase) {
+    struct Case {
+        QByteArray file;
+        const char* key;
+        std::optional<QString> value;
+    } cases[] = {
+        {"[c1]\r\nleft=100\r\n", "left", "100"},
+        {"[C1]\r\nLEFT=100\r\n", "left", "100"},
+        {"[c1]\nleft = 100 \n", "left", "100"},
+        {"[c1]\rleft=100\r", "left", "100"},
+        {"  [ c1 ]  \r\n\tleft\t=\t100\r\n", "left", "100"},
+        {"[c1]\r\nleft=1\r\nleft=2\r\n[c1]\r\nleft=3\r\n", "left", "1"},
+        {"[c1]\r\ntop=1\r\n[c1]\r\nleft=3\r\n", "left", std::nullopt},
+        {"[other]\r\nleft=1\r\n[c1]\r\nleft=2\r\n", "left", "2"},
+        {"left=1\r\n[c1]\r\n", "left", std::nullopt},
+        {"[c2]\r\nleft=1\r\n", "left", std::nullopt},
+        {"[c1]\r\n;left=1\r\nleft\r\n", "left", std::nullopt},
+        {"[c1]\r\nleft=\r\n", "left", ""},
+        {"[c1]\r\nleft=a=b\r\n", "left", "a=b"},
+        {"[c1]\r\nlefty=1\r\n", "left", std::nullopt},
+        {"", "left", std::nullopt},
+        {QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(2, '\0') + "\r\n[c1]\r\nleft=5\r\n", "left",
+         "5"},
+        {"[c1]\r\nr1=" + QByteArray(3000, '1') + "\r\n", "r1", QString(2047, QLatin1Char('1'))},
+    };
+    for (const auto& c : cases) {
+        const File f(c.file);
+        EXPECT_EQ(IniFile(f.path()).readString(c1, QString::fromLatin1(c.key)), c.value)
+            << c.file.toStdString();
+    }
+}
+
+TEST(IniFile, ReadsNumbersOrFallsBack) {
+    struct Case {
+        const char* value;
+        int32_t integer;
+        bool flag;
+    } cases[] = {
+        {"42", 42, true},         {"-7", -7, true}, {"0", 0, false},  {"0x1F", 31, true},
+        {"$10", 16, true},        {"", 9, true},    {"abc", 9, true}, {"1.5", 9, true},
+        {"99999999999", 9, true}, {"2", 2, true},
+    };
+    for (const auto& c : cases) {
+        const File f(QByteArray("[c1]\r\nk=") + c.value + "\r\n");
+        const IniFile ini(f.path());
+        EXPECT_EQ(ini.readInteger(c1, QStringLiteral("k"), 9), c.integer) << c.value;
+        EXPECT_EQ(ini.readBool(c1, QStringLiteral("k"), true), c.flag) << c.value;
+    }
+    const File f("[c1]\r\nr1=0.029\r\nr2=0,3\r\nr3=1e400\r\nr4=abc\r\nr5=2E-2\r\n");
+    const IniFile ini(f.path());
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r1"), 9, korean), 0.029);
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r1"), 9, german), 0.029);
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r2"), 9, korean), 0.3);
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r3"), 9, korean), 9);
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r4"), 9, korean), 9);
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r5"), 9, korean), 0.02);
+    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("missing"), 9, korean), 9);
+}
+
+TEST(IniFile, UnreadableFilesReadAsEmpty) {
+    Sandbox box;
+    box.makeFolder("cal.ini");
+    EXPECT_EQ(IniFile(box.path("cal.ini")).readInteger(c1, QStringLiteral("left"), 3), 3);
+    EXPECT_EQ(IniFile(box.path("missing.ini")).readInteger(c1, QStringLiteral("left"), 3), 3);
+}
+
+TEST(IniFile, WritesInPlaceAppendsAndKeepsEveryOtherLine) {
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        // replaced where it stands
+        {"; mine\r\n[c1]\r\nLEFT = 1\r\ntop=2\r\n[x]\r\nleft=9\r\n",
+         "; mine\r\n[c1]\r\nleft=5\r\ntop=2\r\n[x]\r\nleft=9\r\n"},
+        // appended to its section, before the blank lines that end it
+        {"[c1]\r\ntop=2\r\n\r\n[x]\r\na=b\r\n", "[c1]\r\ntop=2\r\nleft=5\r\n\r\n[x]\r\na=b\r\n"},
+        {"[x]\r\na=b\r\n[C1]\r\n", "[x]\r\na=b\r\n[C1]\r\nleft=5\r\n"},
+        // the section appended
+        {"[x]\r\na=b\r\n", "[x]\r\na=b\r\n[c1]\r\nleft=5\r\n"},
+        {"[x]\r\na=b", "[x]\r\na=b\r\n[c1]\r\nleft=5\r\n"},
+        // line ends become CR LF, bytes of other lines stay
+        {"[x]\n\xc7\xd1=\xb1\xdb\r[c1]\n", "[x]\r\n\xc7\xd1=\xb1\xdb\r\n[c1]\r\nleft=5\r\n"},
+        {QByteArray("a\0b\r\n", 5), QByteArray("a\0b\r\n", 5) + "[c1]\r\nleft=5\r\n"},
+    };
+    for (const auto& c : cases) {
+        const File f(c.before);
+        IniFile ini(f.path());
+        ini.writeInteger(c1, QStringLiteral("left"), 5);
+        ini.commit();
+        EXPECT_EQ(f.bytes(), c.after) << c.before.toStdString();
+    }
+}
+
+TEST(IniFile, CreatesANewFileInTheOrderOfTheWrites) {
+    Sandbox box;
+    IniFile ini(box.path("cal.ini"));
+    ini.writeInteger(c1, QStringLiteral("left"), -20);
+    ini.writeBool(c1, QStringLiteral("checkbox1"), true);
+    ini.writeFloat(c1, QStringLiteral("r1"), 0.029, german);
+    ini.writeFloat(c1, QStringLiteral("r2"), 0.3, korean);
+    ini.writeInteger(c1, QStringLiteral("left"), 7);
+    EXPECT_FALSE(box.exists("cal.ini"));  // nothing before the commit
+    ini.commit();
+    EXPECT_EQ(box.read("cal.ini"),
+              QByteArray("[c1]\r\nleft=7\r\ncheckbox1=1\r\nr1=0,029\r\nr2=0.3\r\n"));
+}
+
+TEST(IniFile, ARefusedCommitNamesThePathAndKeepsTheOldBytes) {
+    Sandbox box;
+    box.makeFolder("cal.ini");
+    for (const QString& path : {box.path("cal.ini"), box.path("missing/cal.ini")}) {
+        IniFile ini(path);
+        ini.writeInteger(c1, QStringLiteral("left"), 1);
+        try {
+            ini.commit();
+            ADD_FAILURE() << path.toStdString();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(box.path("cal.ini")).isDir());
+    EXPECT_FALSE(box.exists("missing"));
+}

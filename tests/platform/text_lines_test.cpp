@@ -1,0 +1,87 @@
+#include "platform/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/error.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/sandbox.h"
+
+using namespace platform;
+using testing_support::Sandbox;
+
+namespace {
+struct SplitRow {
+    QByteArray text;
+    std::vector<QByteArray> lines;
+};
+}  // namespace
+
+TEST(SplitLines, EndsLinesAtCrLfLoneCrOrLoneLfAndStopsAtAZeroByte) {
+    const SplitRow rows[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n\n", {"", ""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {" a \t\r\n", {" a \t"}},
+        {QByteArray("a\r\nb\0c\r\nd", 10), {"a", "b"}},
+        {QByteArray("\0a", 2), {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(splitLines(row.text), row.lines) << row.text.toHex().constData();
+}
+
+TEST(SplitLines, KeepsZeroBytesWhenTheyAreText) {
+    const std::vector<QByteArray> lines{QByteArray("a\0b", 3), "c"};
+    EXPECT_EQ(splitLines(QByteArray("a\0b\r\nc", 6), ZeroByte::IsText), lines);
+}
+
+TEST(DecodeLines, DecodesCodePage949AndEmptiesWhatIsNot) {
+    EXPECT_EQ(decodeLines(QByteArray::fromHex("c7d1b1db") + "\r\n25\n\xc9\xa1\rx"),
+              QStringList({"한글", "25", "", "x"}));
+}
+
+TEST(ReadFile, ReadsRegularFilesUpToTheLimit) {
+    Sandbox box;
+    box.write("a.txt", "0123456789");
+    box.makeFolder("folder");
+    EXPECT_EQ(readFile(box.path("a.txt")), QByteArray("0123456789"));
+    EXPECT_EQ(readFile(box.path("a.txt"), 4), QByteArray("0123"));
+    EXPECT_EQ(readFile(box.path("missing")), std::nullopt);
+    EXPECT_EQ(readFile(box.path("folder")), std::nullopt);
+    EXPECT_EQ(readFile(QStringLiteral("/dev/zero"), 4), std::nullopt);
+}
+
+TEST(SaveFile, ReplacesWholeOrRefusesAndKeepsTheOldBytes) {
+    Sandbox box;
+    saveFile(box.path("new.txt"), "one\r\n");
+    EXPECT_EQ(box.read("new.txt"), QByteArray("one\r\n"));
+    saveFile(box.path("new.txt"), "two");
+    EXPECT_EQ(box.read("new.txt"), QByteArray("two"));
+
+    box.makeFolder("folder");
+    box.write("locked.txt", "old");
+    QFile::setPermissions(box.path("locked.txt"), QFile::ReadOwner);
+    for (const QString& name : {QStringLiteral("folder"), QStringLiteral("missing/x.txt"),
+                                QStringLiteral("locked.txt")}) {
+        if (QFileInfo(box.path(name)).isFile() && QFileInfo(box.path(name)).isWritable())
+            continue;  // as root a read-only file refuses nothing
+        try {
+            saveFile(box.path(name), "new");
+            ADD_FAILURE() << name.toStdString();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + box.path(name));
+        }
+    }
+    EXPECT_EQ(box.read("locked.txt"), QByteArray("old"));
+    EXPECT_FALSE(box.exists("missing"));
+}
