@@ -139,7 +139,8 @@ public:
 private:
     void remember(const char* name) {
         if (saved_.count(name)) return;
-        saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        saved_[name] =
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
     }
     std::map<std::string, std::optional<QByteArray>> saved_;
 };
@@ -169,13 +170,14 @@ TEST(QtServices, OpenUrlHandsTheExactAddressToTheDesktopsOpenerAndDoesNotWait) {
     // The stand-in records its arguments, then stays until the test lets it go.
     QString dir = sandbox.path();
     dir.chop(1);
-    sandbox.write(QStringLiteral("bin/xdg-open"), QStringLiteral(R"(#!/bin/sh
+    const QString opener = QStringLiteral(R"(#!/bin/sh
 printf '%s\n' "$@" > '%1/seen'
 : > '%1/written'
 i=0
 while [ ! -e '%1/release' ] && [ "$i" -lt 300 ]; do /bin/sleep 0.1; i=$((i + 1)); done
 : > '%1/done'
-)").arg(dir).toUtf8());
+)");
+    sandbox.write(QStringLiteral("bin/xdg-open"), opener.arg(dir).toUtf8());
     QFile::setPermissions(sandbox.path(QStringLiteral("bin/xdg-open")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.set("PATH", sandbox.path("bin"));

@@ -45,7 +45,8 @@ bool RecordingServices::startProgram(const QString& path) {
 }
 
 void RecordingServices::about(const platform::AboutSettings& settings) {
-    const QStringList shown{settings.captionTitle, settings.appName, settings.version, settings.jump};
+    const QStringList shown{settings.captionTitle, settings.appName, settings.version,
+                            settings.jump};
     record(QStringLiteral("about"), shown.join(QLatin1Char('|')));
 }
 
