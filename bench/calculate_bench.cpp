@@ -22,6 +22,7 @@ public:
     bool saveFile(platform::FileDialog&) override { return false; }
     bool openUrl(const QString&) override { return true; }
     bool startProgram(const QString&) override { return true; }
+    void about(const platform::AboutSettings&) override {}
     QDateTime now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7)); }
     QSize screenSize() override { return {1920, 1080}; }
     void setBusyCursor(bool) override {}

@@ -65,7 +65,7 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     ui->RxSpeedButton14->setIcon(st->standardIcon(QStyle::SP_DirHomeIcon));
     ui->SpeedButton6->setIcon(st->standardIcon(QStyle::SP_MessageBoxInformation));
     ui->SpeedButton17->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
-    ui->Label43->setText(QStringLiteral("제작.배포:  ") + homePageAddress());
+    ui->Label43->setText(QStringLiteral("제작.배포:  ") + QString::fromLatin1(kHomePage));
 
     // Only the first page shows its tab; every calculation fills the other two all the same.
     ui->PageControl1->setTabVisible(1, false);

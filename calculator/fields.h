@@ -50,6 +50,11 @@ extern const Field<QCheckBox> minimumRule;                            // CheckBo
 extern const std::array<Field<platform::FloatSpinEdit>, 2> rates;     // r1, r2
 extern const std::array<Field<platform::SpinEdit>, 11> wholeOptions;  // r3 ... r13
 
+// The threshold and the minimum commission, r3 and r4: the options panel's whole numbers.
+inline std::span<const Field<platform::SpinEdit>> minimumRuleAmounts() {
+    return std::span(wholeOptions).first(2);
+}
+
 // The nine percentages of the targets and stop-losses, r5 ... r13: an option file's lines.
 inline std::span<const Field<platform::SpinEdit>> targetOptions() {
     return std::span(wholeOptions).subspan(2);

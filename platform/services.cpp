@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/about_box.h"
 
 namespace platform {
 
@@ -63,6 +64,10 @@ public:
 
     bool startProgram(const QString& path) override {
         return QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
+    }
+
+    void about(const AboutSettings& settings) override {
+        showAboutBox(settings, *this, dialogParent());
     }
 
     QDateTime now() override { return QDateTime::currentDateTime(); }

@@ -16,6 +16,7 @@ struct FileDialog {
     QString fileName;        // offered when it opens; the chosen file once accepted
     QString selectedFilter;  // the entry picked last; empty for the first
 };
+struct AboutSettings;
 
 // Everything the programs ask of the world outside their own windows. The window
 // classes take one of these; tests hand in a recording fake.
@@ -36,6 +37,8 @@ public:
     // The desktop's default action for a web address or a program (detached, no arguments).
     virtual bool openUrl(const QString& url) = 0;
     virtual bool startProgram(const QString& path) = 0;
+    // The about box, modal; its link opens through openUrl.
+    virtual void about(const AboutSettings& settings) = 0;
 
     virtual QDateTime now() = 0;
     virtual QSize screenSize() = 0;

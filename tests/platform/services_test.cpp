@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "platform/error.h"
 #include "platform/services.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"
 
@@ -118,10 +124,14 @@ struct DialogSeen {
 
 // Reads the file dialog that is shown, then picks a filter and a file and accepts, or cancels
 // when no file is given.
+// Waits for the dialog rather than for a fixed time, and asserts nothing while it is open.
 void answerNextFileDialog(DialogSeen& seen, const QString& filter, const QString& file) {
-    QTimer::singleShot(50, [&seen, filter, file] {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, filter, file] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog || !dialog->isVisible()) return;
+        poll->deleteLater();
+        poll->stop();
         seen.title = dialog->windowTitle();
         seen.filter = dialog->selectedNameFilter();
         seen.folder = dialog->directory().absolutePath();
@@ -132,6 +142,7 @@ void answerNextFileDialog(DialogSeen& seen, const QString& filter, const QString
         dialog->selectFile(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    poll->start(10);
 }
 }  // namespace
 
@@ -167,4 +178,82 @@ TEST(QtServices, FileDialogsKeepTheirFileAndFilterForTheRun) {
     EXPECT_EQ(opened.files, QStringList{box.path("a.kvi")});
     EXPECT_NE(opened.title, first.title);
     EXPECT_EQ(open.fileName, box.path("missing.kvi"));  // no test that the file exists
+}
+
+namespace {
+// Environment variables for one test; the old values come back at its end.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        for (const auto& [name, old] : saved_) {
+            if (old)
+                qputenv(name.c_str(), *old);
+            else
+                qunsetenv(name.c_str());
+        }
+    }
+    void set(const char* name, const QString& value) {
+        remember(name);
+        qputenv(name, value.toLocal8Bit());
+    }
+    void unset(const char* name) {
+        remember(name);
+        qunsetenv(name);
+    }
+
+private:
+    void remember(const char* name) {
+        if (saved_.count(name)) return;
+        saved_[name] =
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    std::map<std::string, std::optional<QByteArray>> saved_;
+};
+}  // namespace
+
+// Without a desktop session Qt hands a web address to the first "xdg-open" on PATH.
+TEST(QtServices, OpenUrlHandsTheExactAddressToTheDesktopsOpenerAndDoesNotWait) {
+    const QString address =
+        QStringLiteral("https://www.kv-support.example/kestavo/word_bbs/qna_write.php");
+    testing_support::Sandbox sandbox;
+    for (const char* folder : {"bin", "empty", "home/.config", "home/.local/share", "share", "etc"})
+        sandbox.makeFolder(QString::fromLatin1(folder));
+    ScopedEnvironment env;
+    env.set("HOME", sandbox.path("home"));
+    env.set("XDG_CONFIG_HOME", sandbox.path("home/.config"));
+    env.set("XDG_DATA_HOME", sandbox.path("home/.local/share"));
+    env.set("XDG_DATA_DIRS", sandbox.path("share"));
+    env.set("XDG_CONFIG_DIRS", sandbox.path("etc"));
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DEFAULT_BROWSER", "SNAP"})
+        env.unset(name);
+
+    // No opener and no browser: a plain failure, nothing shown, nothing waited for.
+    env.set("PATH", sandbox.path("empty"));
+    EXPECT_FALSE(qtServices().openUrl(address));
+
+    // The stand-in records its arguments, then stays until the test lets it go.
+    QString dir = sandbox.path();
+    dir.chop(1);
+    const QString opener = QStringLiteral(R"(#!/bin/sh
+printf '%s\n' "$@" > '%1/seen'
+: > '%1/written'
+i=0
+while [ ! -e '%1/release' ] && [ "$i" -lt 300 ]; do /bin/sleep 0.1; i=$((i + 1)); done
+: > '%1/done'
+)");
+    sandbox.write(QStringLiteral("bin/xdg-open"), opener.arg(dir).toUtf8());
+    QFile::setPermissions(sandbox.path(QStringLiteral("bin/xdg-open")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.set("PATH", sandbox.path("bin"));
+
+    EXPECT_TRUE(qtServices().openUrl(address));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sandbox.exists(QStringLiteral("written")); }, 10000));
+    EXPECT_EQ(QString::fromUtf8(sandbox.read(QStringLiteral("seen"))), address + QLatin1Char('\n'));
+    EXPECT_FALSE(sandbox.exists(QStringLiteral("done"))) << "openUrl waited for the opener";
+    sandbox.write(QStringLiteral("release"), {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sandbox.exists(QStringLiteral("done")); }, 10000));
 }

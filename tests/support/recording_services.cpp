@@ -1,5 +1,7 @@
 #include "tests/support/recording_services.h"
 
+#include "platform/about_box.h"
+
 namespace testing_support {
 
 void RecordingServices::record(const QString& kind, const QString& text) {
@@ -47,6 +49,12 @@ bool RecordingServices::openUrl(const QString& url) {
 bool RecordingServices::startProgram(const QString& path) {
     record(QStringLiteral("start"), path);
     return startResult;
+}
+
+void RecordingServices::about(const platform::AboutSettings& settings) {
+    const QStringList shown{settings.captionTitle, settings.appName, settings.version,
+                            settings.jump};
+    record(QStringLiteral("about"), shown.join(QLatin1Char('|')));
 }
 
 void RecordingServices::setBusyCursor(bool busy) {

@@ -13,7 +13,8 @@ namespace testing_support {
 class RecordingServices : public platform::Services {
 public:
     struct Call {
-        QString kind;  // "message", "error", "confirm", "open", "save", "url", "start", "cursor"
+        QString kind;  // "message", "error", "confirm", "open", "save", "url", "start", "about",
+                       // "cursor"
         QString text;
         bool operator==(const Call&) const = default;
     };
@@ -44,6 +45,8 @@ public:
     bool saveFile(platform::FileDialog& dialog) override;
     bool openUrl(const QString& url) override;
     bool startProgram(const QString& path) override;
+    // Records the box's settings as "title|name|version|link".
+    void about(const platform::AboutSettings& settings) override;
     QDateTime now() override { return clock; }
     QSize screenSize() override { return screen; }
     void setBusyCursor(bool busy) override;
