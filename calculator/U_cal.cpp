@@ -94,7 +94,12 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     platform::runHandler(services_, [&] { FormCreate(this); });
 }
 
-Tf_cal::~Tf_cal() { qApp->removeEventFilter(this); }
+Tf_cal::~Tf_cal() {
+    qApp->removeEventFilter(this);
+    // The controls outlive this body; none of their signals may reach a handler from here on.
+    resultFocus_.reset();
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void Tf_cal::applyDesignFonts() {
     const QString gulim = QStringLiteral("굴림");

@@ -21,11 +21,17 @@ void clearPage(const Ui::f_cal& form, const fields::Page& page) {
 
 }  // namespace
 
-void Tf_cal::SpeedButton7Click(QObject*) { clearPage(*ui, fields::firstPage); }
+void Tf_cal::SpeedButton7Click(QObject*) {
+    clearPage(*ui, fields::firstPage);
+}
 
-void Tf_cal::SpeedButton11Click(QObject*) { clearPage(*ui, fields::longTermPage); }
+void Tf_cal::SpeedButton11Click(QObject*) {
+    clearPage(*ui, fields::longTermPage);
+}
 
-void Tf_cal::SpeedButton12Click(QObject*) { clearPage(*ui, fields::dayTradePage); }
+void Tf_cal::SpeedButton12Click(QObject*) {
+    clearPage(*ui, fields::dayTradePage);
+}
 
 void Tf_cal::SpeedButton9Click(QObject* Sender) {
     platform::silently([&] {

@@ -47,12 +47,6 @@ void placeBelowToolbar(const Ui::f_cal& form, const QWidget* opener) {
     form.Panel38->move(opener->x(), form.Panel3->height() + opener->y());
 }
 
-int64_t plusOne(const SpinEdit& f) { return int64_t{f.value()} + 1; }
-int64_t minusOne(const SpinEdit& f) { return int64_t{f.value()} - 1; }
-int64_t timesTen(const SpinEdit& f) { return int64_t{f.value()} * 10; }
-int64_t tenth(const SpinEdit& f) { return f.value() / 10; }  // toward zero
-int64_t zero(const SpinEdit&) { return 0; }
-
 }  // namespace
 
 void Tf_cal::paintNumberPad() {
@@ -74,24 +68,41 @@ void Tf_cal::padOperation(int64_t (*newValue)(const SpinEdit& field)) {
                 SpinEdit* field = target.in(*ui);
                 if (QApplication::focusWidget() != field) continue;
                 // Beyond the 32-bit range the value stops at its end; it never wraps.
-                field->setValue(int32_t(std::clamp<int64_t>(newValue(*field), INT32_MIN, INT32_MAX)));
+                field->setValue(
+                    int32_t(std::clamp<int64_t>(newValue(*field), INT32_MIN, INT32_MAX)));
             }
         }
     });
 }
 
-void Tf_cal::SpeedButton14Click(QObject*) { padOperation(plusOne); }
-void Tf_cal::SpeedButton15Click(QObject*) { padOperation(minusOne); }
-void Tf_cal::SpeedButton10Click(QObject*) { padOperation(timesTen); }
-void Tf_cal::SpeedButton13Click(QObject*) { padOperation(tenth); }
-void Tf_cal::SpeedButton20Click(QObject*) { padOperation(zero); }
+void Tf_cal::SpeedButton14Click(QObject*) {
+    padOperation([](const SpinEdit& f) { return int64_t{f.value()} + 1; });
+}
+
+void Tf_cal::SpeedButton15Click(QObject*) {
+    padOperation([](const SpinEdit& f) { return int64_t{f.value()} - 1; });
+}
+
+void Tf_cal::SpeedButton10Click(QObject*) {
+    padOperation([](const SpinEdit& f) { return int64_t{f.value()} * 10; });
+}
+
+void Tf_cal::SpeedButton13Click(QObject*) {
+    padOperation([](const SpinEdit& f) { return int64_t{f.value() / 10}; });  // toward zero
+}
+
+void Tf_cal::SpeedButton20Click(QObject*) {
+    padOperation([](const SpinEdit&) { return int64_t{0}; });
+}
 
 void Tf_cal::showNumberPad() {
     ui->Panel38->show();
     ui->Panel38->raise();
 }
 
-void Tf_cal::SpeedButton17Click(QObject*) { showNumberPad(); }
+void Tf_cal::SpeedButton17Click(QObject*) {
+    showNumberPad();
+}
 
 void Tf_cal::SpeedButton18Click(QObject*) {
     showNumberPad();
@@ -103,6 +114,10 @@ void Tf_cal::SpeedButton19Click(QObject*) {
     placeBelowToolbar(*ui, ui->SpeedButton19);
 }
 
-void Tf_cal::SpeedButton16Click(QObject*) { ui->Panel38->hide(); }
+void Tf_cal::SpeedButton16Click(QObject*) {
+    ui->Panel38->hide();
+}
 
-void Tf_cal::PageControl1Change(QObject*) { ui->Panel38->hide(); }
+void Tf_cal::PageControl1Change(QObject*) {
+    ui->Panel38->hide();
+}

@@ -9,29 +9,51 @@
 
 namespace {
 
-int32_t stepByPriceUnit(platform::SpinEdit* field) {
-    const int32_t step = calc::priceUnit(field->value());
-    field->setIncrement(step);
-    return step;
+// The step follows the value; after a failure the field keeps the step it had.
+void followPriceUnit(platform::SpinEdit* field) {
+    platform::silently([&] { field->setIncrement(calc::priceUnit(field->value())); });
 }
 
 }  // namespace
 
 void Tf_cal::s2Change(QObject*) {
     platform::silently([&] {
-        const int32_t step = stepByPriceUnit(ui->s2);
-        ui->Edit5->setText(platform::groupedText(int64_t{step}, fs_));
+        ui->s2->setIncrement(calc::priceUnit(ui->s2->value()));
+        ui->Edit5->setText(platform::groupedText(int64_t{ui->s2->increment()}, fs_));
     });
 }
 
-void Tf_cal::s3Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->s3); }); }
-void Tf_cal::W1Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->W1); }); }
-void Tf_cal::W2Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->W2); }); }
-void Tf_cal::Y1Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->Y1); }); }
-void Tf_cal::Y2Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->Y2); }); }
-void Tf_cal::Y3Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->Y3); }); }
-void Tf_cal::Y4Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->Y4); }); }
-void Tf_cal::Y5Change(QObject*) { platform::silently([&] { stepByPriceUnit(ui->Y5); }); }
+void Tf_cal::s3Change(QObject*) {
+    followPriceUnit(ui->s3);
+}
+
+void Tf_cal::W1Change(QObject*) {
+    followPriceUnit(ui->W1);
+}
+
+void Tf_cal::W2Change(QObject*) {
+    followPriceUnit(ui->W2);
+}
+
+void Tf_cal::Y1Change(QObject*) {
+    followPriceUnit(ui->Y1);
+}
+
+void Tf_cal::Y2Change(QObject*) {
+    followPriceUnit(ui->Y2);
+}
+
+void Tf_cal::Y3Change(QObject*) {
+    followPriceUnit(ui->Y3);
+}
+
+void Tf_cal::Y4Change(QObject*) {
+    followPriceUnit(ui->Y4);
+}
+
+void Tf_cal::Y5Change(QObject*) {
+    followPriceUnit(ui->Y5);
+}
 
 void Tf_cal::s2Exit(QObject*) {
     // A sell price not yet entered starts from the buy price.

@@ -12,10 +12,11 @@ void Tf_cal::bindResultSeparators() {
     struct Row {
         Handler enter;
         Handler exit;
-        std::initializer_list<QLineEdit* F::*> fields;  // first page, long-term, day-trade
+        std::initializer_list<QLineEdit * F::*> fields;  // first page, long-term, day-trade
     };
     const Row rows[] = {
-        {&Tf_cal::s4Enter, &Tf_cal::s4Exit,
+        {&Tf_cal::s4Enter,
+         &Tf_cal::s4Exit,
          {&F::s4, &F::X1, &F::Edit4, &F::Z1, &F::Edit1, &F::Edit2}},
         {&Tf_cal::s5Enter, &Tf_cal::s5Exit, {&F::s5, &F::X2, &F::Z2}},
         {&Tf_cal::e1Enter, &Tf_cal::e1Exit, {&F::e1, &F::W3, &F::Y6}},
@@ -23,7 +24,8 @@ void Tf_cal::bindResultSeparators() {
         {&Tf_cal::e3Enter, &Tf_cal::e3Exit, {&F::e3, &F::W4, &F::Y7}},
         {&Tf_cal::e4Enter, &Tf_cal::e4Exit, {&F::e4, &F::X4, &F::Z4}},
         {&Tf_cal::e5Enter, &Tf_cal::e5Exit, {&F::e5, &F::W5, &F::W6, &F::W7, &F::Y8, &F::Y9}},
-        {&Tf_cal::e6Enter, &Tf_cal::e6Exit,
+        {&Tf_cal::e6Enter,
+         &Tf_cal::e6Exit,
          {&F::e6, &F::e7, &F::X5, &F::X6, &F::X7, &F::Z5, &F::Z6}},
     };
     resultFocus_ = std::make_unique<platform::FocusWatch>();
@@ -63,19 +65,51 @@ void Tf_cal::restoreSeparators(QObject* field) {
     });
 }
 
-void Tf_cal::s4Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::s4Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::s5Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::s5Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::e1Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::e1Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::e2Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::e2Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::e3Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::e3Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::e4Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::e4Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::e5Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::e5Exit(QObject* Sender) { restoreSeparators(Sender); }
-void Tf_cal::e6Enter(QObject* Sender) { stripSeparators(Sender); }
-void Tf_cal::e6Exit(QObject* Sender) { restoreSeparators(Sender); }
+void Tf_cal::s4Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::s4Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::s5Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::s5Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::e1Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::e1Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::e2Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::e2Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::e3Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::e3Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::e4Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::e4Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::e5Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::e5Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
+void Tf_cal::e6Enter(QObject* Sender) {
+    stripSeparators(Sender);
+}
+void Tf_cal::e6Exit(QObject* Sender) {
+    restoreSeparators(Sender);
+}
