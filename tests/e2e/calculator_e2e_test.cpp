@@ -67,3 +67,14 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
+
+TEST_F(Calculator, TheNewCommandEmptiesATradeSoTheNextCalculationAsksForTheQuantity) {
+    pressKeys(window, {"1", "0", "Tab", "5", "0", "0", "0", "Up", "Return"});
+    QThread::msleep(500);
+    EXPECT_FALSE(hasWindow(kBoxTitle));
+
+    pressKeys(window, {"ctrl+n", "Return"});
+    const QString box = waitForWindow(kBoxTitle, 10s);
+    ASSERT_FALSE(box.isEmpty()) << "the emptied quantity was not refused";
+    pressKeys(box, {"Return"});
+}
