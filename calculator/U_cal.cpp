@@ -58,7 +58,9 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     setWindowIcon(icon);
     ui->Image1->setIcon(icon);
     QStyle* st = style();
-    ui->SpeedButton9->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    const QIcon newFile = st->standardIcon(QStyle::SP_FileIcon);  // the pages' Clear buttons too
+    for (auto* b : {ui->SpeedButton9, ui->SpeedButton7, ui->SpeedButton11, ui->SpeedButton12})
+        b->setIcon(newFile);
     ui->SpeedButton4->setIcon(st->standardIcon(QStyle::SP_DialogApplyButton));
     ui->SpeedButton5->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->RxSpeedButton14->setIcon(st->standardIcon(QStyle::SP_DirHomeIcon));

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "platform/gauge.h"
 #include "tests/calculator/input_aids_fixture.h"
@@ -157,6 +158,10 @@ TEST_F(ClearingTest, EachPageClearEmptiesItsOwnPageOnly) {
         find<QAbstractButton>(c.button)->click();  // the buttons sit on pages never shown
         EXPECT_EQ(shown(), afterClearing(before, {c.page}));
     }
-    EXPECT_EQ(text("SpeedButton11"), QStringLiteral("Clear"));
-    EXPECT_EQ(find("SpeedButton12")->toolTip(), QStringLiteral("새 파일"));
+    const QImage newFile = find<QToolButton>("SpeedButton9")->icon().pixmap(16).toImage();
+    for (const auto& c : clears) {
+        EXPECT_EQ(text(c.button), QStringLiteral("Clear")) << c.button;
+        EXPECT_EQ(find(c.button)->toolTip(), QStringLiteral("새 파일")) << c.button;
+        EXPECT_EQ(find<QToolButton>(c.button)->icon().pixmap(16).toImage(), newFile) << c.button;
+    }
 }
