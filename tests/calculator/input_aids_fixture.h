@@ -40,6 +40,7 @@ protected:
     // Fills every input of the three pages and calculates from the toolbar.
     void calculateFullTrade() {
         const auto inputs = input_aids::allInputs(*window);
+        ASSERT_EQ(inputs.size(), std::size(input_aids::kFullTrade));
         for (size_t i = 0; i < inputs.size(); ++i)
             inputs[i]->setText(QString::fromLatin1(input_aids::kFullTrade[i]));
         click("SpeedButton4");

@@ -149,7 +149,7 @@ TEST_F(InputAidsTest, CommandsMenusAndOtherWindowsLeaveTheBuyPriceWhereItIs) {
              QAction* guide = find<QMenu>("N17")->menuAction();
              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(guide).center());
              ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
-             // Escape closes the menu and leaves the bar in keyboard mode; a second leaves that.
+             // Escape closes the menu; should the bar keep the keyboard, a second gives it back.
              QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
              if (focused() == bar) QTest::keyClick(bar, Qt::Key_Escape);
          }},
@@ -168,7 +168,6 @@ TEST_F(InputAidsTest, CommandsMenusAndOtherWindowsLeaveTheBuyPriceWhereItIs) {
         SCOPED_TRACE(what);
         spin("s3")->setText(QStringLiteral("0"));
         type("s2", QStringLiteral("12500"));
-        services.clear();
         interrupt();
         EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == buyPrice; }));
         EXPECT_EQ(text("s3"), QStringLiteral("0"));
