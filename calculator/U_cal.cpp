@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "calculator/support_links.h"
+#include "platform/focus.h"
 #include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
 #include "ui_f_cal.h"
@@ -59,12 +60,14 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     setWindowIcon(icon);
     ui->Image1->setIcon(icon);
     QStyle* st = style();
-    ui->SpeedButton9->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    const QIcon newFile = st->standardIcon(QStyle::SP_FileIcon);  // the pages' Clear buttons too
+    for (auto* b : {ui->SpeedButton9, ui->SpeedButton7, ui->SpeedButton11, ui->SpeedButton12})
+        b->setIcon(newFile);
     ui->SpeedButton4->setIcon(st->standardIcon(QStyle::SP_DialogApplyButton));
     ui->SpeedButton5->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->RxSpeedButton14->setIcon(st->standardIcon(QStyle::SP_DirHomeIcon));
     ui->SpeedButton6->setIcon(st->standardIcon(QStyle::SP_MessageBoxInformation));
-    ui->SpeedButton17->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
+    paintNumberPad();
     ui->Label43->setText(QStringLiteral("제작.배포:  ") + QString::fromLatin1(kHomePage));
 
     // Only the first page shows its tab; every calculation fills the other two all the same.
@@ -95,7 +98,12 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     platform::runHandler(services_, [&] { FormCreate(this); });
 }
 
-Tf_cal::~Tf_cal() { qApp->removeEventFilter(this); }
+Tf_cal::~Tf_cal() {
+    qApp->removeEventFilter(this);
+    // The controls outlive this body; none of their signals may reach a handler from here on.
+    resultFocus_.reset();
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void Tf_cal::applyDesignFonts() {
     const QString gulim = QStringLiteral("굴림");
@@ -157,14 +165,19 @@ void Tf_cal::buildMenus() {
 
 template <class Sender, class Signal>
 void Tf_cal::bind(Sender* sender, Signal signal, Handler handler) {
-    connect(sender, signal, this, [this, sender, handler] {
-        platform::runHandler(services_, [&] { (this->*handler)(sender); });
-    });
+    connect(sender, signal, this, [this, sender, handler] { run(handler, sender); });
+}
+
+void Tf_cal::run(Handler handler, QObject* sender) {
+    platform::runHandler(services_, [&] { (this->*handler)(sender); });
 }
 
 void Tf_cal::bindHandlers() {
     const auto click = [this](QAbstractButton* b, Handler h) { bind(b, &QAbstractButton::clicked, h); };
     const auto choose = [this](QAction* a, Handler h) { bind(a, &QAction::triggered, h); };
+    const auto change = [this](platform::SpinEdit* f, Handler h) {
+        bind(f, &platform::SpinEdit::changed, h);
+    };
 
     click(ui->SpeedButton4, &Tf_cal::N6Click);
     choose(ui->N15, &Tf_cal::N6Click);
@@ -179,6 +192,9 @@ void Tf_cal::bindHandlers() {
 
     click(ui->SpeedButton9, &Tf_cal::SpeedButton9Click);
     choose(N9, &Tf_cal::SpeedButton9Click);
+    click(ui->SpeedButton7, &Tf_cal::SpeedButton7Click);
+    click(ui->SpeedButton11, &Tf_cal::SpeedButton11Click);
+    click(ui->SpeedButton12, &Tf_cal::SpeedButton12Click);
     choose(N14, &Tf_cal::N14Click);
     choose(N11, &Tf_cal::N11Click);
     choose(N1111, &Tf_cal::N1111Click);
@@ -199,6 +215,30 @@ void Tf_cal::bindHandlers() {
     choose(N3, &Tf_cal::N3Click);
     choose(N4, &Tf_cal::N4Click);
     choose(Default1, &Tf_cal::Default1Click);
+
+    change(ui->s2, &Tf_cal::s2Change);
+    change(ui->s3, &Tf_cal::s3Change);
+    change(ui->W1, &Tf_cal::W1Change);
+    change(ui->W2, &Tf_cal::W2Change);
+    change(ui->Y1, &Tf_cal::Y1Change);
+    change(ui->Y2, &Tf_cal::Y2Change);
+    change(ui->Y3, &Tf_cal::Y3Change);
+    change(ui->Y4, &Tf_cal::Y4Change);
+    change(ui->Y5, &Tf_cal::Y5Change);
+    bind(ui->s2, &platform::SpinEdit::exited, &Tf_cal::s2Exit);
+
+    click(ui->SpeedButton14, &Tf_cal::SpeedButton14Click);
+    click(ui->SpeedButton15, &Tf_cal::SpeedButton15Click);
+    click(ui->SpeedButton10, &Tf_cal::SpeedButton10Click);
+    click(ui->SpeedButton13, &Tf_cal::SpeedButton13Click);
+    click(ui->SpeedButton20, &Tf_cal::SpeedButton20Click);
+    click(ui->SpeedButton16, &Tf_cal::SpeedButton16Click);
+    click(ui->SpeedButton17, &Tf_cal::SpeedButton17Click);
+    click(ui->SpeedButton18, &Tf_cal::SpeedButton18Click);
+    click(ui->SpeedButton19, &Tf_cal::SpeedButton19Click);
+    bind(ui->PageControl1, &QTabWidget::currentChanged, &Tf_cal::PageControl1Change);
+
+    bindResultSeparators();
 }
 
 void Tf_cal::alignClientArea() {

@@ -18,6 +18,10 @@ class SpinEdit;
 namespace Ui {
 class f_cal;
 }
+namespace platform {
+class FocusWatch;
+class SpinEdit;
+}  // namespace platform
 
 // The calculator's main window. Its controls keep their short names:
 //
@@ -53,7 +57,8 @@ class f_cal;
 // Options panel `Panel7`: `r1` commission rate %, `r2` tax rate %, `CheckBox1` minimum-
 //   commission rule, `r3` threshold below which it applies, `r4` the minimum commission;
 //   `SpeedButton1` OK, `SpeedButton6` explains the rule, `Memo1` help text.
-// `Panel38` number pad.
+// `Panel38` number pad: `Image2` picture, `SpeedButton14` +1, `SpeedButton15` -1,
+//   `SpeedButton10` *10, `SpeedButton13` /10, `SpeedButton20` 0, `SpeedButton16` close.
 // Menu bar `MainMenu1`: hidden `N8` File (`N9` new Ctrl+N, `N10` Ctrl+O, `N12` Ctrl+S,
 //   `N35` Ctrl+Del, `N14` close Ctrl+Esc); `N15` calculate (Enter); `N16` options with hidden
 //   `N2` and `N1` (`N3` open, `N4` save, `Default1` defaults of the target options);
@@ -85,8 +90,55 @@ public:
     void gaugeStage();
     void N11Click(QObject* Sender);
 
-    // Commands of the other concerns
+    // Price steps
+    void s2Change(QObject* Sender);
+    void s3Change(QObject* Sender);
+    void W1Change(QObject* Sender);
+    void W2Change(QObject* Sender);
+    void Y1Change(QObject* Sender);
+    void Y2Change(QObject* Sender);
+    void Y3Change(QObject* Sender);
+    void Y4Change(QObject* Sender);
+    void Y5Change(QObject* Sender);
+    void s2Exit(QObject* Sender);
+
+    // Number pad
+    void SpeedButton14Click(QObject* Sender);
+    void SpeedButton15Click(QObject* Sender);
+    void SpeedButton10Click(QObject* Sender);
+    void SpeedButton13Click(QObject* Sender);
+    void SpeedButton20Click(QObject* Sender);
+    void SpeedButton16Click(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+    void SpeedButton17Click(QObject* Sender);
+    void SpeedButton18Click(QObject* Sender);
+    void SpeedButton19Click(QObject* Sender);
+
+    // Result-field separators: each Enter handler strips the field, each Exit restores it.
+    void s4Enter(QObject* Sender);
+    void s4Exit(QObject* Sender);
+    void s5Enter(QObject* Sender);
+    void s5Exit(QObject* Sender);
+    void e1Enter(QObject* Sender);
+    void e1Exit(QObject* Sender);
+    void e2Enter(QObject* Sender);
+    void e2Exit(QObject* Sender);
+    void e3Enter(QObject* Sender);
+    void e3Exit(QObject* Sender);
+    void e4Enter(QObject* Sender);
+    void e4Exit(QObject* Sender);
+    void e5Enter(QObject* Sender);
+    void e5Exit(QObject* Sender);
+    void e6Enter(QObject* Sender);
+    void e6Exit(QObject* Sender);
+
+    // Clearing
     void SpeedButton9Click(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+    void SpeedButton11Click(QObject* Sender);
+    void SpeedButton12Click(QObject* Sender);
+
+    // Commands of the other concerns
     void Image1Click(QObject* Sender);
     void RxSpeedButton14Click(QObject* Sender);
     void N23Click(QObject* Sender);
@@ -126,6 +178,7 @@ private:
     // Connects a signal to a handler; what escapes the handler goes to the error box.
     template <class Sender, class Signal>
     void bind(Sender* sender, Signal signal, Handler handler);
+    void run(Handler handler, QObject* sender);
     void buildMenus();
     void bindHandlers();
     void applyDesignFonts();
@@ -148,6 +201,15 @@ private:
     // Sets each field from its line of the line buffer, from line `first` on, up to the first
     // line that is no whole number; whether every field took its line.
     bool takeBufferLines(int first, const std::vector<platform::SpinEdit*>& fields);
+    // Number pad: its pictures, showing it above everything, one operation on the focused
+    // quantity or price.
+    void paintNumberPad();
+    void showNumberPad();
+    void padOperation(int64_t (*newValue)(const platform::SpinEdit& field));
+    // Result-field separators
+    void bindResultSeparators();
+    void stripSeparators(QObject* field);
+    void restoreSeparators(QObject* field);
 
     std::unique_ptr<Ui::f_cal> ui;
     platform::Services& services_;
@@ -157,4 +219,6 @@ private:
     // fitted to: a window manager frames the window only after it is shown.
     QSize outerFromSettings_{0, 0};
     QSize frameFitted_{0, 0};
+    // Enter and exit of the result fields; gone before the fields, so no call outlives the window.
+    std::unique_ptr<platform::FocusWatch> resultFocus_;
 };

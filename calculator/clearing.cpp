@@ -1,4 +1,42 @@
-// Emptying the pages.
-#include "calculator/U_cal.h"
+// Emptying the pages: the new command and each page's Clear button.
+#include <QLineEdit>
 
-void Tf_cal::SpeedButton9Click(QObject*) {}
+#include "calculator/U_cal.h"
+#include "calculator/fields.h"
+#include "platform/error.h"
+#include "platform/gauge.h"
+#include "platform/spin_edit.h"
+#include "ui_f_cal.h"
+
+namespace {
+
+// Empties the page's fields in its order, each change handler running as its field empties,
+// then empties its gauges' bars; ranges, labels and colours stay.
+void clearPage(const Ui::f_cal& form, const fields::Page& page) {
+    for (const auto& f : page.inputs) f.in(form)->setText(QString());
+    for (const auto& f : page.prices) f.in(form)->setText(QString());
+    for (const auto& f : page.results) f.in(form)->setText(QString());
+    for (const auto& g : page.gauges) g.in(form)->setProgress(0);
+}
+
+}  // namespace
+
+void Tf_cal::SpeedButton7Click(QObject*) {
+    clearPage(*ui, fields::firstPage);
+}
+
+void Tf_cal::SpeedButton11Click(QObject*) {
+    clearPage(*ui, fields::longTermPage);
+}
+
+void Tf_cal::SpeedButton12Click(QObject*) {
+    clearPage(*ui, fields::dayTradePage);
+}
+
+void Tf_cal::SpeedButton9Click(QObject* Sender) {
+    platform::silently([&] {
+        SpeedButton7Click(Sender);
+        SpeedButton11Click(Sender);
+        SpeedButton12Click(Sender);
+    });
+}

@@ -32,4 +32,17 @@ int32_t roundedPrice(double value) {
     return int32_t(won < 0 ? -down : down);
 }
 
+int32_t priceUnit(int32_t price) {
+    struct Level {
+        int32_t below;
+        int32_t step;
+    };
+    static constexpr Level levels[] = {
+        {5'000, 5}, {10'000, 10}, {50'000, 50}, {100'000, 100}, {500'000, 500},
+    };
+    for (const Level& l : levels)
+        if (price < l.below) return l.step;
+    return 1'000;
+}
+
 }  // namespace calc

@@ -30,4 +30,8 @@ double percentagePrice(int32_t buyPrice, int32_t reference, int32_t percent);
 // conversion error of the whole-won text.
 int32_t roundedPrice(double value);
 
+// The step of a price field at its value: 5 won below 5,000, rising by level to 1,000 won
+// from 500,000 up; negative prices step by 5.
+int32_t priceUnit(int32_t price);
+
 }  // namespace calc

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/focus.h"
+
 namespace platform {
 
 TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -54,6 +56,7 @@ void TextSpinBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TextSpinBox::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
+    if (!movesFocus(event->reason())) return;
     onExit();
     emit exited();
 }

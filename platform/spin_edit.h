@@ -29,7 +29,8 @@ public:
 
 signals:
     void changed();
-    // The keyboard focus left the field.
+    // The keyboard focus left the field for another control or the window itself; not when
+    // the window is deactivated or a menu opens.
     void exited();
 
 protected:
@@ -38,7 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Run when the focus leaves, before exited().
+    // Run when the focus leaves, before exited(), under the same rule.
     virtual void onExit() {}
 
 private:

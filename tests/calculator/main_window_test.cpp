@@ -255,6 +255,8 @@ TEST_F(MainWindowTest, HiddenFileMenuShortcutsReachTheWindow) {
     type("s1", QStringLiteral("12"));
     QWidget* field = QApplication::focusWidget();
     QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(text("s1"), QString());  // the new command emptied it
+    type("s1", QStringLiteral("12"));
     QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier);

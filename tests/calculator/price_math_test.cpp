@@ -173,3 +173,14 @@ TEST(RoundedPrice, FailsBeyondThe32BitRangeWithTheConversionError) {
         }
     }
 }
+
+TEST(PriceUnit, StepsByLevelOnBothSidesOfEachBound) {
+    struct Case {
+        int32_t price, step;
+    } cases[] = {
+        {INT32_MIN, 5}, {-300, 5},      {0, 5},          {4'999, 5},        {5'000, 10},
+        {9'999, 10},    {10'000, 50},   {49'999, 50},    {50'000, 100},     {99'999, 100},
+        {100'000, 500}, {499'999, 500}, {500'000, 1000}, {2'000'000, 1000}, {INT32_MAX, 1000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(priceUnit(c.price), c.step) << c.price;
+}

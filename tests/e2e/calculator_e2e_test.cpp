@@ -161,3 +161,17 @@ TEST_F(Calculator, ASettingsFileThatCannotBeWrittenShowsItsErrorAndTheProgramEnd
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(QFileInfo(settingsFile()).isDir());
 }
+
+// An emptied quantity is refused, where the same trade typed again calculates without a word.
+TEST_F(Calculator, TheNewCommandEmptiesATradeSoTheNextCalculationAsksForTheQuantity) {
+    start();
+    pressKeys(window, {"1", "0", "Tab", "5", "0", "0", "0", "Up", "ctrl+n", "Return"});
+    const QString box = waitForWindow(kBoxTitle, 10s);
+    ASSERT_FALSE(box.isEmpty()) << "the emptied quantity was not refused";
+    pressKeys(box, {"Return"});
+
+    // Closing is blocked while any box is open: the program ending shows none came.
+    pressKeys(window, {"shift+Tab", "1", "0", "Tab", "5", "0", "0", "0", "Return", "ctrl+Escape"});
+    ASSERT_TRUE(process.waitForFinished(30000)) << "a box stopped the typed trade";
+    EXPECT_EQ(process.exitCode(), 0);
+}

@@ -156,3 +156,20 @@ TEST_F(SpinEditTest, LeavingTheFieldSignalsExitAndEnterIsNotSwallowed) {
     QApplication::processEvents();
     EXPECT_EQ(exited.count(), 1);
 }
+
+TEST_F(SpinEditTest, DeactivationMenusAndTheMenuBarDoNotLeaveTheField) {
+    spin->setMinValue(1);
+    spin->setMaxValue(100);
+    QSignalSpy exited(spin, &SpinEdit::exited);
+    retype(spin, QStringLiteral("250"));
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(spin, &out);
+        EXPECT_EQ(exited.count(), 0) << reason;
+        EXPECT_EQ(spin->text(), QStringLiteral("250")) << reason;  // no clamp either
+    }
+    rate->setFocus();
+    EXPECT_EQ(exited.count(), 1);
+    EXPECT_EQ(spin->text(), QStringLiteral("100"));
+}
