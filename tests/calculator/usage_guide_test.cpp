@@ -195,6 +195,7 @@ TEST_F(UsageGuideTest, HighlightLastsUntilTheProgramEnds) {
 
 // The field the step leaves gets its exit only after the box, with the focus moving on.
 TEST_F(UsageGuideTest, FieldStepMovesTheFocusOnceTheBoxIsClosed) {
+    type("s3", QStringLiteral("0"));
     type("s2", QStringLiteral("10000"));
     QApplication::processEvents();
     auto* buyPrice = find<platform::SpinEdit>("s2");
@@ -211,6 +212,8 @@ TEST_F(UsageGuideTest, FieldStepMovesTheFocusOnceTheBoxIsClosed) {
     ASSERT_FALSE(reasons.seen.empty());
     EXPECT_EQ(reasons.seen.back(), std::make_pair(QEvent::FocusOut, Qt::OtherFocusReason));
     buyPrice->removeEventFilter(&reasons);
+    // Leaving the buy price fills a sell price of 0 with it.
+    EXPECT_EQ(text("s3"), QStringLiteral("10000"));
 }
 
 TEST_F(UsageGuideTest, LastStepCalculatesThenExplains) {
