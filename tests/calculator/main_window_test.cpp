@@ -225,6 +225,28 @@ TEST_F(MainWindowTest, LargeTradesShowWholeTotals) {
                                       "9,000,000", "10,740,000", "10,740,000", "0", "0"}));
 }
 
+TEST_F(MainWindowTest, ExactHalvesOfLargeAmountsRoundAwayFromZero) {
+    struct Case {
+        const char *r1, *q, *b, *s;
+        const char *e1, *e2;
+    } cases[] = {
+        {"6400050", "1", "1999999997", "1999999997", "128,000,999,807,999", "128,000,999,807,999"},
+        {"64000050", "1", "1999999997", "1999999997", "1,280,000,998,079,999",
+         "1,280,000,998,079,999"},
+        {"50", "100001", "1999999997", "0", "100,000,999,849,999", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r1);
+        setOptions(c.r1, "0", false, "200000", "500");
+        type("s1", QString::fromLatin1(c.q));
+        type("s2", QString::fromLatin1(c.b));
+        type("s3", QString::fromLatin1(c.s));
+        calculate(Trigger::Toolbar);
+        EXPECT_EQ(text("e1"), QString::fromLatin1(c.e1));
+        EXPECT_EQ(text("e2"), QString::fromLatin1(c.e2));
+    }
+}
+
 TEST_F(MainWindowTest, EnterCalculatesFromAnyFieldAndFromTheOptionsPanel) {
     type("s1", QStringLiteral("100"));
     type("s2", QStringLiteral("10000"));
