@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/application.h"
+
 namespace platform {
 
 TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -26,6 +28,10 @@ QAbstractSpinBox::StepEnabled TextSpinBox::stepEnabled() const {
 }
 
 void TextSpinBox::keyPressEvent(QKeyEvent* event) {
+    guarded([&] { pressKey(event); });
+}
+
+void TextSpinBox::pressKey(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
@@ -53,9 +59,11 @@ void TextSpinBox::keyPressEvent(QKeyEvent* event) {
 void TextSpinBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TextSpinBox::focusOutEvent(QFocusEvent* event) {
-    QAbstractSpinBox::focusOutEvent(event);
-    onExit();
-    emit exited();
+    guarded([&] {
+        QAbstractSpinBox::focusOutEvent(event);
+        onExit();
+        emit exited();
+    });
 }
 
 // ---- SpinEdit
@@ -72,8 +80,10 @@ int32_t SpinEdit::clamp(int64_t v) const {
 void SpinEdit::setValue(int32_t v) { setText(QString::number(clamp(v))); }
 
 void SpinEdit::stepBy(int steps) {
-    setValue(clamp(int64_t(value()) + int64_t(increment_) * steps));
-    selectAll();
+    guarded([&] {
+        setValue(clamp(int64_t(value()) + int64_t(increment_) * steps));
+        selectAll();
+    });
 }
 
 bool SpinEdit::admits(QChar c) const {
@@ -99,8 +109,17 @@ void FloatSpinEdit::setValue(double v) {
 }
 
 void FloatSpinEdit::stepBy(int steps) {
-    setValue(value() + increment_ * steps);
-    selectAll();
+    guarded([&] {
+        // A number beyond the range of a double ("1e400") has no neighbour to step to: its
+        // text stays as typed.
+        const double stepped = value() + increment_ * steps;
+        if (!std::isfinite(stepped)) {
+            QApplication::beep();
+            return;
+        }
+        setValue(stepped);
+        selectAll();
+    });
 }
 
 bool FloatSpinEdit::admits(QChar c) const {
