@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "calculator/fields.h"
+#include "platform/application.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {
@@ -343,4 +344,35 @@ TEST_F(MainWindowTest, MinimumCommissionExplanation) {
     EXPECT_TRUE(shown[0].endsWith(QStringLiteral("확인하는 것이 좋습니다.")));
 }
 
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheLanguage) {
+    auto* app = qobject_cast<platform::Application*>(qApp);
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->loadQtTranslation(QLocale(QLocale::Korean, QLocale::SouthKorea)))
+        << "Qt's Korean translation is missing: install qt6-translations-l10n";
+    struct English {
+        platform::Application* app;
+        ~English() { app->loadQtTranslation(QLocale::c()); }
+    } english{app};
 
+    for (const char* name : {"s1", "e1"}) {
+        SCOPED_TRACE(name);
+        // The menu may run a loop of its own: read and close it from there.
+        QStringList shown;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) shown << a->text().section(u'\t', 0, 0);
+                menu->close();
+            }
+        });
+        reader.start(10);
+        QWidget* field = find(name);
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &event);
+        QTRY_VERIFY(!shown.isEmpty());
+        EXPECT_TRUE(shown.contains(QStringLiteral("복사(&C)"))) << shown.join(u'|').toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("&Copy")));
+    }
+}
