@@ -68,6 +68,10 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     // Only the first page shows its tab; every calculation fills the other two all the same.
     ui->PageControl1->setTabVisible(1, false);
     ui->PageControl1->setTabVisible(2, false);
+    // Nor does any key, wheel or click bring them forward: Ctrl+Tab and the wheel pass over
+    // disabled tabs. Only the tabs are disabled; the pages and their fields stay enabled.
+    ui->PageControl1->tabBar()->setTabEnabled(1, false);
+    ui->PageControl1->tabBar()->setTabEnabled(2, false);
     ui->PageControl1->setCurrentIndex(0);
     // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);

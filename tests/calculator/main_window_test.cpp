@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "calculator/fields.h"
 #include "platform/application.h"
@@ -101,6 +103,61 @@ TEST_F(MainWindowTest, FrameShowsTheDesignedWindow) {
     EXPECT_EQ(text("r3"), QStringLiteral("200000"));
     EXPECT_EQ(text("r4"), QStringLiteral("500"));
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
+}
+
+TEST_F(MainWindowTest, NoKeyWheelOrClickBringsAHiddenPageIntoView) {
+    auto* pages = find<QTabWidget>("PageControl1");
+    QTabBar* bar = pages->tabBar();
+    // Each path is tried from the first page, whatever the one before did.
+    const auto onFirstPage = [&](const char* how) {
+        EXPECT_EQ(pages->currentIndex(), 0) << how;
+        EXPECT_TRUE(find("TabSheet1")->isAncestorOf(QApplication::focusWidget())) << how;
+        pages->setCurrentIndex(0);
+    };
+
+    QStringList fieldsOfThePage{"Edit5"};
+    for (const auto& f : fields::firstPage.inputs) fieldsOfThePage << f.name;
+    for (const auto& f : fields::firstPage.results) fieldsOfThePage << f.name;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* how;
+    } keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+    };
+    for (const QString& name : fieldsOfThePage) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* field = find(name.toLatin1().constData());
+        for (const auto& k : keys) {
+            field->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            onFirstPage(k.how);
+        }
+    }
+
+    for (const int delta : {-120, 120, -120, 120}) {
+        find("s2")->setFocus();
+        const QPointF at = bar->rect().center();
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        onFirstPage("wheel");
+    }
+    for (int x = 2; x < bar->width(); x += 20) {
+        find("s2")->setFocus();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+        onFirstPage("click");
+    }
+
+    // The program itself may still bring a page forward.
+    pages->setCurrentIndex(2);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
+    pages->setCurrentIndex(0);
 }
 
 TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrderFromTheQuantity) {
