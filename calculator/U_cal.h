@@ -126,8 +126,11 @@ private:
     void alignClientArea();
     // Shows the options panel in place of the page control.
     void showOptionsPanel();
+    // Every amount text a result field shows is written here: the field shows the text's
+    // beginning however wide it is.
     void writeAmount(QLineEdit* field, double value);
     void writeAmount(QLineEdit* field, int64_t value);
+    void writeAmount(QLineEdit* field, const QString& text);
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
     void stampTime();

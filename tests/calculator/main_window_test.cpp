@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -281,6 +282,36 @@ TEST_F(MainWindowTest, LargeTradesShowWholeTotals) {
     click("SpeedButton4");
     EXPECT_EQ(results(), QStringList({"3,000,000,000", "3,000,000,000", "870,000", "870,000",
                                       "9,000,000", "10,740,000", "10,740,000", "0", "0"}));
+}
+
+TEST_F(MainWindowTest, WideAmountsShowTheirBeginning) {
+    type("s1", QStringLiteral("2147483647"));
+    type("s2", QStringLiteral("1"));
+    type("s3", QStringLiteral("2147483647"));
+    find<platform::SpinEdit>("W2")->setText(QStringLiteral("2147483647"));  // a loss below 0
+    find("s1")->setFocus();
+    click("SpeedButton4");
+    struct Case {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"s5", "4,611,686,014,132,420,609"},
+        {"e7", "4,611,686,011,984,936,962"},
+        {"X2", "-4,596,513,564,997,818,368"},  // on a hidden page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* field = find<QLineEdit>(c.name);
+        ASSERT_EQ(field->text(), QString::fromLatin1(c.shown));
+        ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width());
+        field->grab();  // lays the text out as it would be painted
+        const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(cursor.center().x(), field->width() / 4)
+            << "the end of the text is in view, not its beginning";
+        field->selectAll();
+        field->copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), field->text());
+    }
 }
 
 TEST_F(MainWindowTest, ExactHalvesOfLargeAmountsRoundAwayFromZero) {
