@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "calculator/trade_costs.h"
@@ -126,6 +127,8 @@ private:
     void alignClientArea();
     // Shows the options panel in place of the page control.
     void showOptionsPanel();
+    // Puts the page control back, the focus in the field that had it before the panel.
+    void closeOptionsPanel();
     // Every amount text a result field shows is written here: the field shows the text's
     // beginning however wide it is.
     void writeAmount(QLineEdit* field, double value);
@@ -140,4 +143,6 @@ private:
     platform::Services& services_;
     const platform::FormatSettings fs_ = platform::FormatSettings::system();
     bool panel7Aligned_ = false;
+    // The first page's field that had the focus when the options panel opened.
+    QPointer<QWidget> fieldBeforeOptions_;
 };

@@ -421,6 +421,49 @@ TEST_F(MainWindowTest, OpeningTheOptionsGivesTheFocusToTheWindow) {
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 }
 
+TEST_F(MainWindowTest, ClosingTheOptionsGivesTheFocusBackToTheFieldThatHadIt) {
+    type("s1", QStringLiteral("100"));
+    const struct {
+        const char* before;  // nullptr: the focus is on no field of the page
+        const char* after;
+        std::function<void()> whileOpen;
+    } cases[] = {
+        {"s2", "s2", [] {}},
+        {"e4", "e4", [&] { type("r1", QStringLiteral("0.05")); }},
+        // Enter from an option field calculates; the panel stays open.
+        {"s3", "s3",
+         [&] {
+             type("r2", QStringLiteral("0.3"));
+             pressEnter();
+         }},
+        // So does the toolbar, and opening the panel again changes nothing.
+        {"s2", "s2",
+         [&] {
+             click("SpeedButton4");
+             click("SpeedButton5");
+         }},
+        {nullptr, "s1", [&] { find("r3")->setFocus(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "none");
+        if (c.before)
+            find(c.before)->setFocus();
+        else
+            window->setFocus();
+        QApplication::processEvents();
+        click("SpeedButton5");
+        c.whileOpen();
+        EXPECT_TRUE(find("Panel7")->isVisible());
+        click("SpeedButton1");
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(c.after));
+    }
+    // The next digits typed land in the field.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(text("s1"), QStringLiteral("1007"));
+}
+
 TEST_F(MainWindowTest, MinimumCommissionExplanation) {
     click("SpeedButton5");
     click("SpeedButton6");
