@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <utility>
 
 #include "calculator/U_cal.h"
 #include "platform/spin_edit.h"

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
+#include <initializer_list>
 
 #include "calculator/support_links.h"
 #include "platform/spin_edit.h"

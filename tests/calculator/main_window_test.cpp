@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 
 #include "calculator/fields.h"
 #include "platform/application.h"
