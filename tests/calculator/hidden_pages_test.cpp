@@ -1,7 +1,7 @@
-#include "tests/calculator/hidden_pages_fixture.h"
-
 #include <tuple>
 #include <vector>
+
+#include "tests/calculator/hidden_pages_fixture.h"
 
 TEST_F(HiddenPagesTest, LongTermWorkedExample) {
     enter({{"s1", "10"}, {"s2", "52340"}, {"W1", "61230"}, {"W2", "47610"}});
