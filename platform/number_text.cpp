@@ -155,9 +155,9 @@ std::string exactDigits(double magnitude, size_t& pointAt) {
     int exponent = 0;
     std::frexp(magnitude, &exponent);
     const int decimals = std::max(0, std::numeric_limits<double>::digits - exponent);
-    const int size = std::snprintf(nullptr, 0, "%.*f", decimals, magnitude);
-    std::string text(size_t(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
+    // At most 309 digits before the point.
+    std::string text(size_t(decimals) + 320, '\0');
+    const int size = std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
     text.resize(size_t(size));
     pointAt = text.find('.');
     if (pointAt == std::string::npos)

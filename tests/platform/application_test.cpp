@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
@@ -15,10 +16,15 @@ using namespace platform;
 
 namespace {
 
-// A widget whose own key handler fails, as a careless override would.
-class FailingWidget : public QWidget {
-protected:
-    void keyPressEvent(QKeyEvent*) override { throw Error(QStringLiteral("key failed")); }
+// An object whose own event handler fails, as a careless override would. (A key or mouse
+// event would do as well, but Qt's widgets are built without unwinding cleanups, so the
+// guard pointer Qt holds while it delivers those would leak.)
+class FailingObject : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw Error(QStringLiteral("event failed"));
+        return QObject::event(e);
+    }
 };
 
 // Routes the last guard's error box to recording services for the length of a test.
@@ -34,14 +40,14 @@ protected:
 }  // namespace
 
 TEST_F(LastGuardTest, AnExceptionThatEscapesAnEventShowsTheErrorBoxAndTheProgramGoesOn) {
-    FailingWidget widget;
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTest::keyClick(&widget, Qt::Key_A);
+    FailingObject object;
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
     QTimer::singleShot(0, [] { throw std::runtime_error("timer failed"); });
     QTRY_COMPARE(services.texts("error").size(), 2);
-    QTest::keyClick(&widget, Qt::Key_B);  // events are still delivered
-    EXPECT_EQ(services.texts("error"), QStringList({"key failed", "timer failed", "key failed"}));
+    QEvent again(QEvent::User);  // events are still delivered
+    QCoreApplication::sendEvent(&object, &again);
+    EXPECT_EQ(services.texts("error"),
+              QStringList({"event failed", "timer failed", "event failed"}));
 }
 
 TEST_F(LastGuardTest, GuardedShowsWhatEscapesItsBlock) {
