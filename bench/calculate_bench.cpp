@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "calculator/U_cal.h"
 #include "platform/spin_edit.h"

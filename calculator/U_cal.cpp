@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "calculator/support_links.h"
@@ -73,6 +75,10 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     // Only the first page shows its tab; every calculation fills the other two all the same.
     ui->PageControl1->setTabVisible(1, false);
     ui->PageControl1->setTabVisible(2, false);
+    // Nor does any key, wheel or click bring them forward: Ctrl+Tab and the wheel pass over
+    // disabled tabs. Only the tabs are disabled; the pages and their fields stay enabled.
+    ui->PageControl1->tabBar()->setTabEnabled(1, false);
+    ui->PageControl1->tabBar()->setTabEnabled(2, false);
     ui->PageControl1->setCurrentIndex(0);
     // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -250,13 +256,24 @@ void Tf_cal::alignClientArea() {
 }
 
 void Tf_cal::showOptionsPanel() {
+    QWidget* focused = QApplication::focusWidget();
+    if (ui->Panel7->isHidden())
+        fieldBeforeOptions_ = ui->TabSheet1->isAncestorOf(focused) ? focused : nullptr;
     // Hand the focus to the window itself first, so the focused field's exit runs and no
     // option field receives it.
-    if (ui->PageControl1->isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+    if (ui->PageControl1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
     ui->PageControl1->hide();
     panel7Aligned_ = true;
     alignClientArea();
     ui->Panel7->show();
+}
+
+void Tf_cal::closeOptionsPanel() {
+    ui->Panel7->hide();
+    ui->PageControl1->show();
+    // The next digits typed land where the user left off, or in the quantity.
+    QWidget* field = fieldBeforeOptions_ ? fieldBeforeOptions_.data() : ui->s1;
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void Tf_cal::showEvent(QShowEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -186,8 +188,13 @@ private:
     void alignClientArea();
     // Shows the options panel in place of the page control.
     void showOptionsPanel();
+    // Puts the page control back, the focus in the field that had it before the panel.
+    void closeOptionsPanel();
+    // Every amount text a result field shows is written here: the field shows the text's
+    // beginning however wide it is.
     void writeAmount(QLineEdit* field, double value);
     void writeAmount(QLineEdit* field, int64_t value);
+    void writeAmount(QLineEdit* field, const QString& text);
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
     void stampTime();
@@ -221,4 +228,6 @@ private:
     QSize frameFitted_{0, 0};
     // Enter and exit of the result fields; gone before the fields, so no call outlives the window.
     std::unique_ptr<platform::FocusWatch> resultFocus_;
+    // The first page's field that had the focus when the options panel opened.
+    QPointer<QWidget> fieldBeforeOptions_;
 };

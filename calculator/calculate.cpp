@@ -40,11 +40,17 @@ void Tf_cal::stampTime() {
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, double value) {
-    field->setText(platform::amountText(value, fs_));
+    writeAmount(field, platform::amountText(value, fs_));
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, int64_t value) {
-    field->setText(platform::amountText(value, fs_));
+    writeAmount(field, platform::amountText(value, fs_));
+}
+
+void Tf_cal::writeAmount(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    // An amount wider than its field shows its sign and leading digits, not its tail.
+    field->setCursorPosition(0);
 }
 
 calc::CostOptions Tf_cal::costOptions() const {

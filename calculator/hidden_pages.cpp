@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <cstdint>
 
 #include "calculator/U_cal.h"
 #include "calculator/price_math.h"

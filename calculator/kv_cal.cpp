@@ -1,11 +1,13 @@
-#include <QApplication>
+#include <QLocale>
 
 #include "calculator/U_cal.h"
+#include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
+    app.loadQtTranslation(QLocale::system());
     platform::setApplicationTitle(QStringLiteral("KV 주식계산기"));
     platform::installFontSubstitutes();
     Tf_cal f_cal;

@@ -6,10 +6,7 @@ void Tf_cal::N7Click(QObject*) { showOptionsPanel(); }
 
 void Tf_cal::N16Click(QObject*) { showOptionsPanel(); }
 
-void Tf_cal::SpeedButton1Click(QObject*) {
-    ui->Panel7->hide();
-    ui->PageControl1->show();
-}
+void Tf_cal::SpeedButton1Click(QObject*) { closeOptionsPanel(); }
 
 void Tf_cal::SpeedButton6Click(QObject*) {
     services_.message(QStringLiteral(

@@ -1,6 +1,8 @@
 // Position analysis and advice.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <tuple>
+#include <utility>
 
 #include "calculator/U_cal.h"
 #include "calculator/advice.h"

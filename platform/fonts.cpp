@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <initializer_list>
 
 namespace platform {
 

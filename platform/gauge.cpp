@@ -1,6 +1,7 @@
 #include "platform/gauge.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/error.h"
 

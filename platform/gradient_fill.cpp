@@ -1,6 +1,7 @@
 #include "platform/gradient_fill.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace platform {
 

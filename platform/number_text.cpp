@@ -1,12 +1,12 @@
 #include "platform/number_text.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
-#include <cstring>
+#include <cstdlib>
+#include <limits>
 #include <string>
-#include <vector>
 
 #include "platform/error.h"
 
@@ -149,45 +149,58 @@ struct Rounded {
     std::string fraction;  // exactly the requested decimals
 };
 
+// Every digit of a finite, non-negative double: as many decimals as it has binary ones, so
+// printf never has to round.
+std::string exactDigits(double magnitude, size_t& pointAt) {
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const int decimals = std::max(0, std::numeric_limits<double>::digits - exponent);
+    // At most 309 digits before the point.
+    std::string text(size_t(decimals) + 320, '\0');
+    const int size = std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
+    text.resize(size_t(size));
+    pointAt = text.find('.');
+    if (pointAt == std::string::npos)
+        pointAt = text.size();
+    else
+        text.erase(pointAt, 1);
+    return text;
+}
+
+// Keeps the first `keep` digits, adding one in the last kept place when the next digit is
+// 5 or more: halves away from zero, decided here rather than by printf's ties to even.
+void roundAt(std::string& digits, size_t& pointAt, size_t keep) {
+    if (keep >= digits.size()) return;
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (!up) return;
+    const size_t before = digits.size();
+    incrementDigits(digits);
+    pointAt += digits.size() - before;
+}
+
 Rounded roundDecimal(double value, int decimals) {
     if (!std::isfinite(value)) throw Error(QStringLiteral("Invalid floating point operation"));
+    const double magnitude = std::fabs(value);
+    size_t pointAt = 0;
+    std::string digits = exactDigits(magnitude, pointAt);
+    if (magnitude < 1e15) {
+        // 15 significant digits decide halves, so 4.499999999999999 counts as 4.5.
+        const size_t first = digits.find_first_not_of('0');
+        if (first != std::string::npos) roundAt(digits, pointAt, first + 15);
+    }
+    roundAt(digits, pointAt, pointAt + size_t(decimals));
+    digits.resize(std::max(digits.size(), pointAt + size_t(decimals)), '0');
+
     Rounded r;
     r.negative = std::signbit(value);
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15) {
-        std::vector<char> buf(400);
-        std::snprintf(buf.data(), buf.size(), "%.*f", decimals, magnitude);
-        std::string s(buf.data());
-        const auto dot = s.find('.');
-        r.integer = s.substr(0, dot);
-        r.fraction = dot == std::string::npos ? std::string() : s.substr(dot + 1);
-    } else {
-        // 15 significant digits decide halves, so 4.499999999999999 counts as 4.5.
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-        std::string mantissa;
-        for (const char* p = buf; *p && *p != 'e'; ++p)
-            if (*p != '.') mantissa += *p;
-        const int pointAt = std::atoi(std::strchr(buf, 'e') + 1) + 1;  // digits before the point
-        std::string all(pointAt < 0 ? size_t(-pointAt) : 0, '0');
-        all.append(mantissa);
-        const size_t intLen = pointAt > 0 ? size_t(pointAt) : 0;
-        std::string integer = all.substr(0, std::min(intLen, all.size()));
-        integer.resize(intLen, '0');
-        std::string fraction = intLen < all.size() ? all.substr(intLen) : std::string();
-        const bool roundUp = fraction.size() > size_t(decimals) && fraction[size_t(decimals)] >= '5';
-        fraction.resize(size_t(decimals), '0');
-        std::string digits = integer;
-        digits.append(fraction);
-        if (roundUp) incrementDigits(digits);
-        r.integer = digits.substr(0, digits.size() - size_t(decimals));
-        r.fraction = digits.substr(digits.size() - size_t(decimals));
-    }
-    const auto first = r.integer.find_first_not_of('0');
-    if (first == std::string::npos)
+    r.integer = digits.substr(0, pointAt);
+    r.fraction = digits.substr(pointAt, size_t(decimals));
+    const auto firstDigit = r.integer.find_first_not_of('0');
+    if (firstDigit == std::string::npos)
         r.integer.assign(1, '0');
     else
-        r.integer.erase(0, first);
+        r.integer.erase(0, firstDigit);
     if (r.integer == "0" && r.fraction.find_first_not_of('0') == std::string::npos) r.negative = false;
     return r;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/application.h"
 #include "platform/focus.h"
 
 namespace platform {
@@ -28,6 +29,10 @@ QAbstractSpinBox::StepEnabled TextSpinBox::stepEnabled() const {
 }
 
 void TextSpinBox::keyPressEvent(QKeyEvent* event) {
+    guarded([&] { pressKey(event); });
+}
+
+void TextSpinBox::pressKey(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
@@ -55,10 +60,12 @@ void TextSpinBox::keyPressEvent(QKeyEvent* event) {
 void TextSpinBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void TextSpinBox::focusOutEvent(QFocusEvent* event) {
-    QAbstractSpinBox::focusOutEvent(event);
-    if (!movesFocus(event->reason())) return;
-    onExit();
-    emit exited();
+    guarded([&] {
+        QAbstractSpinBox::focusOutEvent(event);
+        if (!movesFocus(event->reason())) return;
+        onExit();
+        emit exited();
+    });
 }
 
 // ---- SpinEdit
@@ -75,8 +82,10 @@ int32_t SpinEdit::clamp(int64_t v) const {
 void SpinEdit::setValue(int32_t v) { setText(QString::number(clamp(v))); }
 
 void SpinEdit::stepBy(int steps) {
-    setValue(clamp(int64_t(value()) + int64_t(increment_) * steps));
-    selectAll();
+    guarded([&] {
+        setValue(clamp(int64_t(value()) + int64_t(increment_) * steps));
+        selectAll();
+    });
 }
 
 bool SpinEdit::admits(QChar c) const {
@@ -102,8 +111,17 @@ void FloatSpinEdit::setValue(double v) {
 }
 
 void FloatSpinEdit::stepBy(int steps) {
-    setValue(value() + increment_ * steps);
-    selectAll();
+    guarded([&] {
+        // A number beyond the range of a double ("1e400") has no neighbour to step to: its
+        // text stays as typed.
+        const double stepped = value() + increment_ * steps;
+        if (!std::isfinite(stepped)) {
+            QApplication::beep();
+            return;
+        }
+        setValue(stepped);
+        selectAll();
+    });
 }
 
 bool FloatSpinEdit::admits(QChar c) const {

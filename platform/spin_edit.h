@@ -43,6 +43,8 @@ protected:
     virtual void onExit() {}
 
 private:
+    void pressKey(QKeyEvent* event);
+
     FormatSettings fs_ = FormatSettings::system();
 };
 

@@ -5,6 +5,9 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "platform/error.h"
 #include "ui_Form1.h"

@@ -1,5 +1,7 @@
 #include "uninstaller/gauge_course.h"
 
+#include <cstddef>
+
 namespace uninstaller {
 
 GaugeCourse copyCourse() {

@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include "tests/calculator/hidden_pages_fixture.h"
 
 TEST_F(HiddenPagesTest, LongTermWorkedExample) {

@@ -1,13 +1,18 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWheelEvent>
+#include <functional>
 
 #include "calculator/fields.h"
+#include "platform/application.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {
@@ -100,6 +105,61 @@ TEST_F(MainWindowTest, FrameShowsTheDesignedWindow) {
     EXPECT_EQ(text("r3"), QStringLiteral("200000"));
     EXPECT_EQ(text("r4"), QStringLiteral("500"));
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
+}
+
+TEST_F(MainWindowTest, NoKeyWheelOrClickBringsAHiddenPageIntoView) {
+    auto* pages = find<QTabWidget>("PageControl1");
+    QTabBar* bar = pages->tabBar();
+    // Each path is tried from the first page, whatever the one before did.
+    const auto onFirstPage = [&](const char* how) {
+        EXPECT_EQ(pages->currentIndex(), 0) << how;
+        EXPECT_TRUE(find("TabSheet1")->isAncestorOf(QApplication::focusWidget())) << how;
+        pages->setCurrentIndex(0);
+    };
+
+    QStringList fieldsOfThePage{"Edit5"};
+    for (const auto& f : fields::firstPage.inputs) fieldsOfThePage << f.name;
+    for (const auto& f : fields::firstPage.results) fieldsOfThePage << f.name;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* how;
+    } keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+    };
+    for (const QString& name : fieldsOfThePage) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* field = find(name.toLatin1().constData());
+        for (const auto& k : keys) {
+            field->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            onFirstPage(k.how);
+        }
+    }
+
+    for (const int delta : {-120, 120, -120, 120}) {
+        find("s2")->setFocus();
+        const QPointF at = bar->rect().center();
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        onFirstPage("wheel");
+    }
+    for (int x = 2; x < bar->width(); x += 20) {
+        find("s2")->setFocus();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+        onFirstPage("click");
+    }
+
+    // The program itself may still bring a page forward.
+    pages->setCurrentIndex(2);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
+    pages->setCurrentIndex(0);
 }
 
 TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrderFromTheQuantity) {
@@ -225,6 +285,58 @@ TEST_F(MainWindowTest, LargeTradesShowWholeTotals) {
                                       "9,000,000", "10,740,000", "10,740,000", "0", "0"}));
 }
 
+TEST_F(MainWindowTest, WideAmountsShowTheirBeginning) {
+    type("s1", QStringLiteral("2147483647"));
+    type("s2", QStringLiteral("1"));
+    type("s3", QStringLiteral("2147483647"));
+    find<platform::SpinEdit>("W2")->setText(QStringLiteral("2147483647"));  // a loss below 0
+    find("s1")->setFocus();
+    click("SpeedButton4");
+    struct Case {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"s5", "4,611,686,014,132,420,609"},
+        {"e7", "4,611,686,011,984,936,962"},
+        {"X2", "-4,596,513,564,997,818,368"},  // on a hidden page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* field = find<QLineEdit>(c.name);
+        ASSERT_EQ(field->text(), QString::fromLatin1(c.shown));
+        ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width());
+        field->grab();  // lays the text out as it would be painted
+        const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(cursor.center().x(), field->width() / 4)
+            << "the end of the text is in view, not its beginning";
+        field->selectAll();
+        field->copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), field->text());
+    }
+}
+
+TEST_F(MainWindowTest, ExactHalvesOfLargeAmountsRoundAwayFromZero) {
+    struct Case {
+        const char *r1, *q, *b, *s;
+        const char *e1, *e2;
+    } cases[] = {
+        {"6400050", "1", "1999999997", "1999999997", "128,000,999,807,999", "128,000,999,807,999"},
+        {"64000050", "1", "1999999997", "1999999997", "1,280,000,998,079,999",
+         "1,280,000,998,079,999"},
+        {"50", "100001", "1999999997", "0", "100,000,999,849,999", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r1);
+        setOptions(c.r1, "0", false, "200000", "500");
+        type("s1", QString::fromLatin1(c.q));
+        type("s2", QString::fromLatin1(c.b));
+        type("s3", QString::fromLatin1(c.s));
+        calculate(Trigger::Toolbar);
+        EXPECT_EQ(text("e1"), QString::fromLatin1(c.e1));
+        EXPECT_EQ(text("e2"), QString::fromLatin1(c.e2));
+    }
+}
+
 TEST_F(MainWindowTest, EnterCalculatesFromAnyFieldAndFromTheOptionsPanel) {
     type("s1", QStringLiteral("100"));
     type("s2", QStringLiteral("10000"));
@@ -312,6 +424,49 @@ TEST_F(MainWindowTest, OpeningTheOptionsGivesTheFocusToTheWindow) {
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 }
 
+TEST_F(MainWindowTest, ClosingTheOptionsGivesTheFocusBackToTheFieldThatHadIt) {
+    type("s1", QStringLiteral("100"));
+    const struct {
+        const char* before;  // nullptr: the focus is on no field of the page
+        const char* after;
+        std::function<void()> whileOpen;
+    } cases[] = {
+        {"s2", "s2", [] {}},
+        {"e4", "e4", [&] { type("r1", QStringLiteral("0.05")); }},
+        // Enter from an option field calculates; the panel stays open.
+        {"s3", "s3",
+         [&] {
+             type("r2", QStringLiteral("0.3"));
+             pressEnter();
+         }},
+        // So does the toolbar, and opening the panel again changes nothing.
+        {"s2", "s2",
+         [&] {
+             click("SpeedButton4");
+             click("SpeedButton5");
+         }},
+        {nullptr, "s1", [&] { find("r3")->setFocus(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "none");
+        if (c.before)
+            find(c.before)->setFocus();
+        else
+            window->setFocus();
+        QApplication::processEvents();
+        click("SpeedButton5");
+        c.whileOpen();
+        EXPECT_TRUE(find("Panel7")->isVisible());
+        click("SpeedButton1");
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(c.after));
+    }
+    // The next digits typed land in the field.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(text("s1"), QStringLiteral("1007"));
+}
+
 TEST_F(MainWindowTest, MinimumCommissionExplanation) {
     click("SpeedButton5");
     click("SpeedButton6");
@@ -323,4 +478,35 @@ TEST_F(MainWindowTest, MinimumCommissionExplanation) {
     EXPECT_TRUE(shown[0].endsWith(QStringLiteral("확인하는 것이 좋습니다.")));
 }
 
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheLanguage) {
+    auto* app = qobject_cast<platform::Application*>(qApp);
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->loadQtTranslation(QLocale(QLocale::Korean, QLocale::SouthKorea)))
+        << "Qt's Korean translation is missing: install qt6-translations-l10n";
+    struct English {
+        platform::Application* app;
+        ~English() { app->loadQtTranslation(QLocale::c()); }
+    } english{app};
 
+    for (const char* name : {"s1", "e1"}) {
+        SCOPED_TRACE(name);
+        // The menu may run a loop of its own: read and close it from there.
+        QStringList shown;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) shown << a->text().section(u'\t', 0, 0);
+                menu->close();
+            }
+        });
+        reader.start(10);
+        QWidget* field = find(name);
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &event);
+        QTRY_VERIFY(!shown.isEmpty());
+        EXPECT_TRUE(shown.contains(QStringLiteral("복사(&C)"))) << shown.join(u'|').toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("&Copy")));
+    }
+}

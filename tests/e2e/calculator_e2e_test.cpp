@@ -175,3 +175,22 @@ TEST_F(Calculator, TheNewCommandEmptiesATradeSoTheNextCalculationAsksForTheQuant
     ASSERT_TRUE(process.waitForFinished(30000)) << "a box stopped the typed trade";
     EXPECT_EQ(process.exitCode(), 0);
 }
+
+TEST_F(Calculator, ARateBeyondADoubleStepsWithoutEndingTheProgram) {
+    start();
+    // The client area starts below the menu bar; the window's height tells how tall it is.
+    const int menuBar = windowSize(window).section(QLatin1Char('x'), 1, 1).toInt() - 496;
+    click(window, 139 + 44, menuBar + 4 + 16);        // "옵션 설정" on the toolbar
+    click(window, 109 + 30, menuBar + 43 + 52 + 10);  // the commission rate r1
+    pressKeys(window, {"ctrl+a", "1", "e", "4", "0", "0", "Up", "Down", "Up"});
+
+    // Still there: Enter calculates and asks for the quantity.
+    pressKeys(window, {"Return"});
+    const QString box = waitForWindow(kBoxTitle, 10s);
+    ASSERT_FALSE(box.isEmpty()) << "no message box: the program ended";
+    pressKeys(box, {"Return"});
+    pressKeys(window, {"ctrl+Escape"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}

@@ -34,6 +34,11 @@ void pressKeys(const QString& window, const QStringList& keys) {
     xdotool(QStringList{"key", "--delay", "60"} + keys);
 }
 
+void click(const QString& window, int x, int y) {
+    xdotool({"mousemove", "--window", window, "--sync", QString::number(x), QString::number(y),
+             "click", "1"});
+}
+
 QString windowSize(const QString& window) {
     const QString info = xdotool({"getwindowgeometry", window});
     const auto m = QRegularExpression(QStringLiteral("Geometry: (\\d+x\\d+)")).match(info);

@@ -20,5 +20,7 @@ bool hasWindow(const QString& titlePattern);
 void pressKeys(const QString& window, const QStringList& keys);
 // Outer size "WxH" of a window.
 QString windowSize(const QString& window);
+// A left click at a point of a window, relative to its top left corner.
+void click(const QString& window, int x, int y);
 
 }  // namespace desktop

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "tests/support/qt_print.h"
 
 using namespace platform;
 
@@ -84,6 +86,16 @@ TEST(AmountText, RoundsHalvesAwayFromZeroAndGroups) {
         {3000000000.0, "3,000,000,000"},
         {1e20, "100,000,000,000,000,000,000"},
         {0.049999999999999996, "0"},
+        // Exact halves with 15 and more significant digits: no ties to even.
+        {128000999807998.5, "128,000,999,807,999"},
+        {100000999849998.5, "100,000,999,849,999"},
+        {1280000998079998.5, "1,280,000,998,079,999"},
+        {-1280000998079998.5, "-1,280,000,998,079,999"},
+        {1280000998079998.25, "1,280,000,998,079,998"},
+        {999999999999999.5, "1,000,000,000,000,000"},
+        {128000999807998.484375, "128,000,999,807,998"},
+        {4503599627370495.5, "4,503,599,627,370,496"},
+        {9007199254740993.0, "9,007,199,254,740,992"},  // the double holds ...992
     };
     for (const auto& c : cases) EXPECT_EQ(amountText(c.value, korean), QString::fromUtf8(c.text)) << c.value;
     EXPECT_EQ(amountText(int64_t{-3000000000}, korean), QStringLiteral("-3,000,000,000"));
@@ -105,6 +117,10 @@ TEST(FixedText, RoundsToTheDecimals) {
     EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
     EXPECT_EQ(fixedText(12.25, 1, korean), QStringLiteral("12.3"));
     EXPECT_EQ(fixedText(5, 0, korean), QStringLiteral("5"));
+    EXPECT_EQ(fixedText(0.0125, 3, korean), QStringLiteral("0.013"));
+    EXPECT_EQ(fixedText(2147483648.0005, 3, korean), QStringLiteral("2147483648.001"));
+    EXPECT_EQ(fixedText(1e300, 3, korean).size(), 301 + 4);
+    EXPECT_EQ(fixedText(5e-324, 3, korean), QStringLiteral("0.000"));
 }
 
 TEST(GeneralText, ShortestOfFifteenDigitsWithTheSystemSeparator) {

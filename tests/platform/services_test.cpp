@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <stdexcept>
 
 #include "platform/error.h"
 #include "platform/services.h"

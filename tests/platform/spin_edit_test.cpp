@@ -8,8 +8,11 @@
 #include <QVBoxLayout>
 
 #include "platform/spin_edit.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/spin_input.h"
 
 using namespace platform;
+using testing_support::spinArrow;
 
 namespace {
 
@@ -24,8 +27,12 @@ protected:
         rate->setDecimals(3);
         rate->setIncrement(0.001);
         rate->setValue(0.029);
+        percent = new SpinEdit(&window);
+        percent->setMinValue(1);
+        percent->setMaxValue(100);
         layout->addWidget(spin);
         layout->addWidget(rate);
+        layout->addWidget(percent);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -40,9 +47,15 @@ protected:
         QTest::keyClicks(box, keys);
     }
 
+    void paste(TextSpinBox* box, const QString& text) {
+        testing_support::pasteInto(box, text);
+        ASSERT_EQ(box->text(), text);
+    }
+
     QWidget window;
     SpinEdit* spin = nullptr;
     FloatSpinEdit* rate = nullptr;
+    SpinEdit* percent = nullptr;  // bounded 1 to 100
 };
 
 }  // namespace
@@ -172,4 +185,72 @@ TEST_F(SpinEditTest, DeactivationMenusAndTheMenuBarDoNotLeaveTheField) {
     rate->setFocus();
     EXPECT_EQ(exited.count(), 1);
     EXPECT_EQ(spin->text(), QStringLiteral("100"));
+}
+
+TEST_F(SpinEditTest, HostileTextsStepClampAndLeaveWithoutAFault) {
+    const QString digits300(300, QLatin1Char('9'));
+    const QString beyond = fixedText(1e300, 3, rate->formatSettings());  // the step is lost
+    struct Case {
+        QString text;
+        const char *spinUp, *spinDown;        // unbounded, step 1: no whole number reads as 0
+        const char *percentUp, *percentDown;  // 1 to 100: no whole number reads as 1
+        QString percentLeft;                  // clamped on exit when it is a whole number
+        QString rateUp, rateDown;             // beyond a double: left as typed
+    } cases[] = {
+        {"1e400", "1", "-1", "2", "1", "1e400", "1e400", "1e400"},
+        {"-1e400", "1", "-1", "2", "1", "-1e400", "-1e400", "-1e400"},
+        {"nan", "1", "-1", "2", "1", "nan", "0.001", "-0.001"},
+        {"", "1", "-1", "2", "1", "", "0.001", "-0.001"},
+        {"-", "1", "-1", "2", "1", "-", "0.001", "-0.001"},
+        {"2147483648", "1", "-1", "2", "1", "2147483648", "2147483648.001", "2147483647.999"},
+        {"9223372036854775808", "1", "-1", "2", "1", "9223372036854775808",
+         "9223372036854775808.000", "9223372036854775808.000"},
+        {digits300, "1", "-1", "2", "1", digits300, beyond, beyond},
+        {"$FFFFFFFF", "0", "-2", "1", "1", "1", "0.001", "-0.001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        struct Kind {
+            TextSpinBox* box;
+            QString up, down;
+        } kinds[] = {
+            {spin, c.spinUp, c.spinDown},
+            {percent, c.percentUp, c.percentDown},
+            {rate, c.rateUp, c.rateDown},
+        };
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.box == rate ? "rate" : k.box == spin ? "spin" : "percent");
+            paste(k.box, c.text);
+            QTest::keyClick(k.box, Qt::Key_Up);
+            EXPECT_EQ(k.box->text(), k.up);
+            paste(k.box, c.text);
+            QTest::keyClick(k.box, Qt::Key_Down);
+            EXPECT_EQ(k.box->text(), k.down);
+            paste(k.box, c.text);
+            QTest::mouseClick(k.box, Qt::LeftButton, {}, spinArrow(k.box, QStyle::SC_SpinBoxUp));
+            EXPECT_EQ(k.box->text(), k.up);
+            paste(k.box, c.text);
+            QTest::mouseClick(k.box, Qt::LeftButton, {}, spinArrow(k.box, QStyle::SC_SpinBoxDown));
+            EXPECT_EQ(k.box->text(), k.down);
+        }
+        // Leaving: only the bounded field corrects a whole number; nothing else changes.
+        for (TextSpinBox* box :
+             {static_cast<TextSpinBox*>(spin), static_cast<TextSpinBox*>(percent),
+              static_cast<TextSpinBox*>(rate)}) {
+            paste(box, c.text);
+            (box == spin ? static_cast<QWidget*>(rate) : spin)->setFocus();
+            EXPECT_EQ(box->text(), box == percent ? c.percentLeft : c.text);
+        }
+    }
+}
+
+TEST_F(SpinEditTest, HoldingAnArrowKeepsSteppingFromAHostileText) {
+    for (TextSpinBox* box : {static_cast<TextSpinBox*>(spin), static_cast<TextSpinBox*>(rate)}) {
+        paste(box, QStringLiteral("nan"));
+        QSignalSpy changed(box, &TextSpinBox::changed);
+        QTest::mousePress(box, Qt::LeftButton, {}, spinArrow(box, QStyle::SC_SpinBoxUp));
+        QTRY_VERIFY(changed.count() >= 3);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, spinArrow(box, QStyle::SC_SpinBoxUp));
+        EXPECT_GE(box->text().toDouble(), box == rate ? 0.003 - 1e-9 : 3);
+    }
 }

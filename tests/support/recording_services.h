@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/services.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <optional>
 
 #include "tests/support/sandbox.h"
 #include "uninstaller/delete_path.h"

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 #include "platform/gauge.h"
 #include "tests/support/sandbox.h"

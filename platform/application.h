@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <utility>
+
+#include "platform/services.h"
+
+class QLocale;
+class QTranslator;
+
+namespace platform {
+
+// The programs' application object. Its event delivery is the last guard: an exception
+// that escapes an event handler shows the default error box, and the program goes on
+// processing messages instead of aborting.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Qt's own texts (a field's context menu, standard buttons) in the language of
+    // `locale`, in place of any loaded before; false when Qt has no translation for it.
+    bool loadQtTranslation(const QLocale& locale);
+
+private:
+    QTranslator* qtTranslator_ = nullptr;
+};
+
+// The services whose error box the last guard and `guarded` use: the real ones unless a
+// test has set its own (nullptr sets the real ones back).
+Services& errorServices();
+void setErrorServices(Services* services);
+
+// Runs the body of a Qt override (stepBy, an event handler or filter): whatever escapes
+// it goes to the default error box, never into Qt.
+template <class F>
+void guarded(F&& block) noexcept {
+    runHandler(errorServices(), std::forward<F>(block));
+}
+
+}  // namespace platform

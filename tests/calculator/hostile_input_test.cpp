@@ -1,0 +1,88 @@
+// Texts a user can type or paste, or a file can hold, that no field reads as an ordinary
+// number: the window steps, corrects, leaves and calculates with them and goes on.
+#include "calculator/fields.h"
+#include "tests/calculator/window_fixture.h"
+#include "tests/support/spin_input.h"
+
+namespace {
+
+const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
+const QString kFixInput = QStringLiteral("잘못기록한 값을 수정한 후 재시도해 주세요.");
+const QString kInvalidFloat = QStringLiteral("Invalid floating point operation");
+
+}  // namespace
+
+class HostileInputTest : public WindowTest {
+protected:
+    platform::TextSpinBox* spin(const char* name) { return find<platform::TextSpinBox>(name); }
+
+    // Pastes the text, steps with both keys and both arrows, and leaves the field with the
+    // text in it.
+    void stepFrom(platform::TextSpinBox* box, const QString& text) {
+        using testing_support::pasteInto;
+        using testing_support::spinArrow;
+        pasteInto(box, text);
+        QTest::keyClick(box, Qt::Key_Up);
+        pasteInto(box, text);
+        QTest::keyClick(box, Qt::Key_Down);
+        pasteInto(box, text);
+        QTest::mouseClick(box, Qt::LeftButton, {}, spinArrow(box, QStyle::SC_SpinBoxUp));
+        pasteInto(box, text);
+        QTest::mouseClick(box, Qt::LeftButton, {}, spinArrow(box, QStyle::SC_SpinBoxDown));
+        pasteInto(box, text);
+    }
+};
+
+TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
+    struct Case {
+        QString text;
+        QStringList messages, errors;
+    } cases[] = {
+        // Rates beyond a double: the first page asks for a correction, the hidden pages fail.
+        {"1e400", {kFixInput}, {kInvalidFloat}},
+        {"-1e400", {kFixInput}, {kInvalidFloat}},
+        {"nan", {}, {}},
+        {"", {}, {}},
+        {"-", {}, {}},
+        {"2147483648", {}, {}},
+        {"9223372036854775808", {}, {}},
+        {QString(300, QLatin1Char('9')), {}, {}},
+        {"$FFFFFFFF", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        click("SpeedButton5");
+        for (const auto& rate : fields::rates) stepFrom(spin(rate.name), c.text);
+        for (const auto& option : fields::wholeOptions) {
+            if (find(option.name)->isVisible())
+                stepFrom(spin(option.name), c.text);
+            else
+                spin(option.name)->setText(c.text);  // only a file can put it there
+        }
+        click("SpeedButton1");
+        for (const auto* page : fields::pages) {
+            for (const auto& input : page->inputs) {
+                if (find(input.name)->isVisible())
+                    stepFrom(spin(input.name), c.text);
+                else
+                    spin(input.name)->setText(c.text);
+            }
+        }
+
+        // Nothing readable as a quantity: the calculation asks for one.
+        services.clear();
+        pressEnter();
+        const bool quantity = c.text == QLatin1String("$FFFFFFFF");  // reads as -1
+        EXPECT_EQ(services.texts("message"), quantity ? c.messages : QStringList{kNoQuantity});
+
+        type("s1", QStringLiteral("10"));
+        type("s2", QStringLiteral("10000"));
+        services.clear();
+        pressEnter();
+        EXPECT_EQ(services.texts("message"), c.messages);
+        EXPECT_EQ(services.texts("error"), c.errors);
+        for (const auto* page : fields::pages)
+            for (const auto& result : page->results)
+                EXPECT_FALSE(text(result.name).contains(QLatin1String("inf"))) << result.name;
+    }
+}
