@@ -5,14 +5,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
 
+#include "calculator/glyphs.h"
 #include "calculator/support_links.h"
 #include "platform/focus.h"
 #include "platform/memo_lines.h"
@@ -27,48 +26,29 @@ QFont pixelFont(const QString& family, int pixels) {
     return f;
 }
 
-// The program's icon, drawn rather than shipped.
-QIcon programIcon() {
-    QPixmap pm(40, 40);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 40);
-    g.setColorAt(0, QColor(128, 128, 255));
-    g.setColorAt(1, QColor(40, 40, 160));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(20, 20, 90), 1.5));
-    p.drawRoundedRect(QRectF(2, 2, 36, 36), 7, 7);
-    p.setPen(Qt::white);
-    p.setFont(pixelFont(QStringLiteral("Sans"), 15));
-    QFont f = p.font();
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(2, 2, 36, 36), Qt::AlignCenter, QStringLiteral("KV"));
-    return QIcon(pm);
-}
-
 }  // namespace
 
 Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::f_cal>()), services_(services) {
+    // Every control takes the window's font as it is created; set afterwards, it would travel
+    // through the whole tree again.
+    setFont(pixelFont(QStringLiteral("굴림"), 12));
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     applyDesignFonts();
 
-    const QIcon icon = programIcon();
+    const QIcon icon = glyphs::program();
     setWindowIcon(icon);
     ui->Image1->setIcon(icon);
-    QStyle* st = style();
-    const QIcon newFile = st->standardIcon(QStyle::SP_FileIcon);  // the pages' Clear buttons too
+    const QIcon newFile = glyphs::newFile();  // the pages' Clear buttons too
     for (auto* b : {ui->SpeedButton9, ui->SpeedButton7, ui->SpeedButton11, ui->SpeedButton12})
         b->setIcon(newFile);
-    ui->SpeedButton4->setIcon(st->standardIcon(QStyle::SP_DialogApplyButton));
-    ui->SpeedButton5->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui->RxSpeedButton14->setIcon(st->standardIcon(QStyle::SP_DirHomeIcon));
-    ui->SpeedButton6->setIcon(st->standardIcon(QStyle::SP_MessageBoxInformation));
+    ui->SpeedButton4->setIcon(glyphs::calculate());
+    ui->SpeedButton5->setIcon(glyphs::options());
+    ui->RxSpeedButton14->setIcon(glyphs::homePage());
+    ui->SpeedButton6->setIcon(glyphs::information());
     paintNumberPad();
     ui->Label43->setText(QStringLiteral("제작.배포:  ") + QString::fromLatin1(kHomePage));
 
@@ -82,7 +62,8 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     ui->PageControl1->setCurrentIndex(0);
     // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
+    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})
+        box->setFocusPolicy(Qt::NoFocus);
     ui->s1->setFocus();
     ui->Memo1->setPalette([&] {
         QPalette p = ui->Memo1->palette();
@@ -112,14 +93,12 @@ Tf_cal::~Tf_cal() {
 }
 
 void Tf_cal::applyDesignFonts() {
-    const QString gulim = QStringLiteral("굴림");
-    setFont(pixelFont(gulim, 12));
-    for (auto* spin : findChildren<platform::TextSpinBox*>()) spin->setFont(pixelFont(gulim, 13));
-    for (QWidget* option : std::initializer_list<QWidget*>{ui->r1, ui->r2, ui->r3, ui->r4})
-        option->setFont(pixelFont(gulim, 12));
-    ui->RxSpeedButton14->setFont(pixelFont(gulim, 12));
-    ui->Label43->setFont(pixelFont(gulim, 12));
-    ui->Memo1->setFont(pixelFont(gulim, 12));
+    // The quantity and price fields are a pixel larger than the window's font; the options
+    // keep it.
+    const QFont fields = pixelFont(QStringLiteral("굴림"), 13);
+    const std::initializer_list<QWidget*> options{ui->r1, ui->r2, ui->r3, ui->r4};
+    for (auto* spin : findChildren<platform::TextSpinBox*>())
+        if (std::find(options.begin(), options.end(), spin) == options.end()) spin->setFont(fields);
     ui->Panel25->setFont(pixelFont(QStringLiteral("굴림체"), 12));
 }
 
@@ -179,7 +158,9 @@ void Tf_cal::run(Handler handler, QObject* sender) {
 }
 
 void Tf_cal::bindHandlers() {
-    const auto click = [this](QAbstractButton* b, Handler h) { bind(b, &QAbstractButton::clicked, h); };
+    const auto click = [this](QAbstractButton* b, Handler h) {
+        bind(b, &QAbstractButton::clicked, h);
+    };
     const auto choose = [this](QAction* a, Handler h) { bind(a, &QAction::triggered, h); };
     const auto change = [this](platform::SpinEdit* f, Handler h) {
         bind(f, &platform::SpinEdit::changed, h);
@@ -330,7 +311,9 @@ void Tf_cal::FormResize(QObject*) {
     });
 }
 
-void Tf_cal::N14Click(QObject*) { close(); }
+void Tf_cal::N14Click(QObject*) {
+    close();
+}
 
 void Tf_cal::scrollPagesToTop() {
     for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+// The window's artwork, drawn in code: no icon theme is searched and no image file decoded
+// at start-up, and no font is loaded for a picture.
+namespace glyphs {
+
+QIcon program();      // toolbar picture and window icon
+QIcon newFile();      // the new command and the pages' Clear buttons
+QIcon calculate();    // the calculate command
+QIcon options();      // the options command
+QIcon homePage();     // the home-page command
+QIcon information();  // the options panel's explanation
+
+}  // namespace glyphs
