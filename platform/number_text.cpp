@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -129,6 +131,55 @@ std::optional<double> parseDecimal(QStringView text, const FormatSettings& fs) {
 
 namespace {
 
+// Every digit of a finite, non-negative double: as many decimals as it has binary ones, so
+// printf never has to round.
+std::string printedDigits(double magnitude, size_t& pointAt) {
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const int decimals = std::max(0, std::numeric_limits<double>::digits - exponent);
+    // At most 309 digits before the point.
+    std::string text(size_t(decimals) + 320, '\0');
+    const int size = std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
+    text.resize(size_t(size));
+    pointAt = text.find('.');
+    if (pointAt == std::string::npos)
+        pointAt = text.size();
+    else
+        text.erase(pointAt, 1);
+    return text;
+}
+
+}  // namespace
+
+// In integer arithmetic wherever amounts lie: the double is a 53-bit whole number over a power
+// of two, and each decimal of its fraction is the carry out of ten times the remainder.
+// printf gets there too, at the price of a big-number division per digit.
+std::string exactDigits(double magnitude, size_t& pointAt) {
+    constexpr int kBits = std::numeric_limits<double>::digits;
+    int exponent = 0;
+    const uint64_t whole53 = uint64_t(std::ldexp(std::frexp(magnitude, &exponent), kBits));
+    const int shift = kBits - exponent;  // magnitude = whole53 / 2^shift
+    // Beyond 2^64, or a remainder whose tenfold outgrows 128 bits: printf.
+    if (shift < kBits - 64 || shift > 124) return printedDigits(magnitude, pointAt);
+    using u128 = unsigned __int128;
+    const uint64_t integer = shift <= 0 ? whole53 << -shift : shift >= 64 ? 0 : whole53 >> shift;
+    char buffer[24];
+    std::string digits(buffer, std::to_chars(buffer, buffer + sizeof buffer, integer).ptr);
+    pointAt = digits.size();
+    if (shift <= 0) return digits;
+    const u128 mask = (u128(1) << shift) - 1;
+    u128 rest = u128(whole53) & mask;
+    digits.reserve(digits.size() + size_t(shift));
+    for (int i = 0; i < shift; ++i) {
+        rest *= 10;
+        digits += char('0' + int(rest >> shift));
+        rest &= mask;
+    }
+    return digits;
+}
+
+namespace {
+
 // Increments a string of decimal digits by one unit in its last place.
 void incrementDigits(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -148,24 +199,6 @@ struct Rounded {
     std::string integer;   // at least one digit
     std::string fraction;  // exactly the requested decimals
 };
-
-// Every digit of a finite, non-negative double: as many decimals as it has binary ones, so
-// printf never has to round.
-std::string exactDigits(double magnitude, size_t& pointAt) {
-    int exponent = 0;
-    std::frexp(magnitude, &exponent);
-    const int decimals = std::max(0, std::numeric_limits<double>::digits - exponent);
-    // At most 309 digits before the point.
-    std::string text(size_t(decimals) + 320, '\0');
-    const int size = std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
-    text.resize(size_t(size));
-    pointAt = text.find('.');
-    if (pointAt == std::string::npos)
-        pointAt = text.size();
-    else
-        text.erase(pointAt, 1);
-    return text;
-}
 
 // Keeps the first `keep` digits, adding one in the last kept place when the next digit is
 // 5 or more: halves away from zero, decided here rather than by printf's ties to even.

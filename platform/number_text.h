@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -42,6 +43,11 @@ QString generalText(double value, const FormatSettings& fs);
 QString groupedText(double value, const FormatSettings& fs);
 QString groupedText(int64_t value, const FormatSettings& fs);
 QString plainText(double value);
+
+// Every decimal digit of a finite, non-negative double (its expansion ends: a double is a
+// whole number over a power of two), with `pointAt` set to the number of digits before the
+// decimal point.
+std::string exactDigits(double magnitude, size_t& pointAt);
 
 // Rounds to a whole number with halves away from zero, deciding halves on the
 // 15-significant-digit decimal form below 1e15. Fails on a value that is not finite.

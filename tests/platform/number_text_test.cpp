@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -121,6 +126,37 @@ TEST(FixedText, RoundsToTheDecimals) {
     EXPECT_EQ(fixedText(2147483648.0005, 3, korean), QStringLiteral("2147483648.001"));
     EXPECT_EQ(fixedText(1e300, 3, korean).size(), 301 + 4);
     EXPECT_EQ(fixedText(5e-324, 3, korean), QStringLiteral("0.000"));
+}
+
+TEST(ExactDigits, EveryDecimalOfTheDouble) {
+    // Without trailing zeros behind the point, so the two forms compare.
+    const auto trimmed = [](std::string digits, size_t pointAt) {
+        while (digits.size() > pointAt && digits.back() == '0') digits.pop_back();
+        return digits;
+    };
+    // printf prints every decimal of a double when asked for more than it has binary places.
+    const auto printed = [&](double value, size_t& pointAt) {
+        std::vector<char> text(1500);
+        std::snprintf(text.data(), text.size(), "%.1100f", value);
+        std::string digits = text.data();
+        pointAt = digits.find('.');
+        return trimmed(digits.erase(pointAt, 1), pointAt);
+    };
+    std::vector<double> values{0, 1, 0.5, 2.9, 0.029, 10004.5, 4.499999999999999, 1e15};
+    // The ends of the way in integers, and beyond them.
+    const double edges[] = {0x1p52 + 0.5, 0x1p64 - 2048, 0x1p64, 0x1p64 * 3,
+                            0x1p-71,      0x1p-72,       5e-324, 1.7976931348623157e308};
+    values.insert(values.end(), std::begin(edges), std::end(edges));
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> mantissa(1, 2);
+    for (int exponent = -90; exponent <= 90; ++exponent)
+        for (int i = 0; i < 20; ++i) values.push_back(std::ldexp(mantissa(random), exponent));
+    for (const double value : values) {
+        size_t pointAt = 0, printedPoint = 0;
+        const std::string digits = exactDigits(value, pointAt);
+        EXPECT_EQ(trimmed(digits, pointAt), printed(value, printedPoint)) << value;
+        EXPECT_EQ(pointAt, printedPoint) << value;
+    }
 }
 
 TEST(GeneralText, ShortestOfFifteenDigitsWithTheSystemSeparator) {
