@@ -3,6 +3,7 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/trade_costs.h"
+#include "platform/field_text.h"
 #include "ui_f_cal.h"
 
 namespace {
@@ -31,12 +32,12 @@ void Tf_cal::stampTime() {
     const QDateTime now = services_.now();
     const QDate d = now.date();
     const QTime t = now.time();
-    ui->Edit6->setText(QStringLiteral("%1년 %2월 %3일  %4시 %5분 ")
-                           .arg(d.year())
-                           .arg(d.month())
-                           .arg(d.day())
-                           .arg(t.hour())
-                           .arg(t.minute()));
+    platform::writeText(*ui->Edit6, QStringLiteral("%1년 %2월 %3일  %4시 %5분 ")
+                                        .arg(d.year())
+                                        .arg(d.month())
+                                        .arg(d.day())
+                                        .arg(t.hour())
+                                        .arg(t.minute()));
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, double value) {
@@ -48,9 +49,8 @@ void Tf_cal::writeAmount(QLineEdit* field, int64_t value) {
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, const QString& text) {
-    field->setText(text);
     // An amount wider than its field shows its sign and leading digits, not its tail.
-    field->setCursorPosition(0);
+    platform::writeText(*field, text, 0);
 }
 
 calc::CostOptions Tf_cal::costOptions() const {

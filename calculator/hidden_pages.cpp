@@ -66,6 +66,8 @@ struct GaugeStep {
 }  // namespace
 
 void Tf_cal::hiddenPageStage() {
+    // The blocks write result fields only, which no handler watches: the options hold still.
+    const calc::CostOptions options = costOptions();
     for (const PriceBlock& b : priceBlocks(*ui)) {
         if (b.guard->value() <= 0 || (b.guard2 && b.guard2->value() <= 0)) continue;
         if (b.shows == PriceBlock::Range) {
@@ -80,8 +82,7 @@ void Tf_cal::hiddenPageStage() {
             price = calc::roundedPrice(calc::percentagePrice(buy, reference, b.percent->value()));
             writeAmount(b.priceField, price);
         }
-        const calc::Sale sale =
-            calc::saleAtPrice(ui->s1->value(), buy, double(price), costOptions());
+        const calc::Sale sale = calc::saleAtPrice(ui->s1->value(), buy, double(price), options);
         writeAmount(b.resultField, b.shows == PriceBlock::Profit ? sale.profit : sale.loss);
     }
 }

@@ -7,6 +7,8 @@
 #include "calculator/U_cal.h"
 #include "calculator/advice.h"
 #include "platform/error.h"
+#include "platform/field_text.h"
+#include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
 #include "ui_f_cal.h"
 
@@ -16,10 +18,6 @@ using platform::SpinEdit;
 
 calc::Span span(const SpinEdit* top, const SpinEdit* buy, const SpinEdit* bottom) {
     return {top->value(), buy->value(), bottom->value()};
-}
-
-void append(QPlainTextEdit* memo, const QStringList& lines) {
-    for (const QString& line : lines) memo->appendPlainText(line);
 }
 
 }  // namespace
@@ -38,15 +36,16 @@ void Tf_cal::N11Click(QObject*) {
             {ui->z14, ui->z8, ui->z9}, {ui->z15, ui->z10, ui->z11}, {ui->z16, ui->z11, ui->z12},
         };
         for (const auto& [field, from, minus] : differences)
-            field->setText(QString::number(int64_t{from->value()} - minus->value()));
+            platform::writeText(*field, QString::number(int64_t{from->value()} - minus->value()));
     });
-    ui->Memo3->clear();
-    ui->Memo4->clear();
+    QStringList dayTrade, longTerm;
     platform::silently([&] {
         const calc::DayTradeAdvice day = calc::dayTradeAdvice(span(ui->z7, ui->z8, ui->z9));
-        append(ui->Memo4, day.dayTrade);
-        append(ui->Memo3, day.longTerm);
+        dayTrade = day.dayTrade;
+        longTerm = day.longTerm;
     });
-    platform::silently(
-        [&] { append(ui->Memo3, calc::longTermAdvice(span(ui->x8, ui->x9, ui->x10))); });
+    platform::silently([&] { longTerm += calc::longTermAdvice(span(ui->x8, ui->x9, ui->x10)); });
+    // Each memo is emptied and gets its lines, the lines of the day-trade advice first.
+    platform::replaceLines(*ui->Memo3, longTerm);
+    platform::replaceLines(*ui->Memo4, dayTrade);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/application.h"
+#include "platform/field_text.h"
 #include "platform/focus.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
 
 QString TextSpinBox::text() const { return lineEdit()->text(); }
 
-void TextSpinBox::setText(const QString& text) { lineEdit()->setText(text); }
+void TextSpinBox::setText(const QString& text) { writeText(*lineEdit(), text); }
 
 QValidator::State TextSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
 
