@@ -38,23 +38,57 @@ void set(Tf_cal& w, const char* name, const char* text) {
         ->setText(QString::fromLatin1(text));
 }
 
-// First page, both hidden pages and the minimum rule: every block, gauge and advice runs.
-void CalculateCommand(benchmark::State& state) {
-    QuietServices services;
-    Tf_cal window(services);
-    const std::pair<const char*, const char*> inputs[] = {
-        {"s1", "100"},    {"s2", "10000"}, {"s3", "11000"}, {"r1", "0.029"}, {"r2", "0.3"},
-        {"r3", "200000"}, {"r4", "500"},   {"W1", "12000"}, {"W2", "9000"},  {"Y1", "13000"},
-        {"Y2", "8000"},   {"Y3", "9900"},  {"Y4", "10730"}, {"Y5", "9820"},
-    };
-    for (const auto& [name, text] : inputs) set(window, name, text);
-    window.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
-    window.N6Click(&window);
+// A window whose every input is filled, calculated once: the first page, both hidden pages
+// and the minimum rule, so every block, gauge and advice runs.
+class FilledWindow {
+public:
+    FilledWindow() {
+        const std::pair<const char*, const char*> inputs[] = {
+            {"s1", "100"},    {"s2", "10000"}, {"s3", "11000"}, {"r1", "0.029"}, {"r2", "0.3"},
+            {"r3", "200000"}, {"r4", "500"},   {"W1", "12000"}, {"W2", "9000"},  {"Y1", "13000"},
+            {"Y2", "8000"},   {"Y3", "9900"},  {"Y4", "10730"}, {"Y5", "9820"},
+        };
+        for (const auto& [name, text] : inputs) set(window, name, text);
+        window.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+        calculate();
+    }
     // A message or an error would mean a shorter road than the one measured for.
-    if (services.reports > 0) state.SkipWithError("the calculation reported a fault");
-    for (auto _ : state) window.N6Click(&window);
+    bool faulty() const { return services.reports > 0; }
+    void calculate() {
+        window.N6Click(&window);
+        // What the command leaves for the event loop (the memos' scroll ranges) is its work too.
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QuietServices services;
+    Tf_cal window{services};
+};
+
+// Enter pressed again on the same inputs.
+void CalculateCommand(benchmark::State& state) {
+    FilledWindow w;
+    if (w.faulty()) state.SkipWithError("the calculation reported a fault");
+    for (auto _ : state) w.calculate();
 }
 BENCHMARK(CalculateCommand)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+// A new quantity each time, so every amount changes.
+void CalculateNewQuantity(benchmark::State& state) {
+    FilledWindow w;
+    if (w.faulty()) state.SkipWithError("the calculation reported a fault");
+    auto* quantity = w.window.findChild<platform::TextSpinBox*>(QStringLiteral("s1"));
+    const QString quantities[] = {QStringLiteral("100"), QStringLiteral("37")};
+    int i = 0;
+    for (auto _ : state) {
+        quantity->setText(quantities[i++ % 2]);
+        w.calculate();
+    }
+    if (w.faulty()) state.SkipWithError("the calculation reported a fault");
+}
+BENCHMARK(CalculateNewQuantity)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 

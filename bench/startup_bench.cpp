@@ -3,7 +3,9 @@
 // (WM_DELETE_WINDOW) to exit. Rounds interleave the two programs, the order alternating, so
 // that the machine's load hits both alike; each launch starts from an empty program folder.
 //
-//   startup_bench [--rounds N] [--warmup N] [KV_CAL [BARE_WINDOW]]
+//   startup_bench [--rounds N] [--warmup N] [--keep] [KV_CAL [BARE_WINDOW]]
+//
+// --keep leaves the work folder with the programs' output in place.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,7 +146,8 @@ std::string loadAverage() {
 }
 
 int usage(const char* self) {
-    std::fprintf(stderr, "usage: %s [--rounds N] [--warmup N] [KV_CAL [BARE_WINDOW]]\n", self);
+    std::fprintf(stderr, "usage: %s [--rounds N] [--warmup N] [--keep] [KV_CAL [BARE_WINDOW]]\n",
+                 self);
     return 2;
 }
 
@@ -152,11 +155,14 @@ int usage(const char* self) {
 
 int main(int argc, char** argv) {
     int rounds = 15, warmup = 2;
+    bool keep = false;
     std::vector<std::string> binaries;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--rounds" || arg == "--warmup") && i + 1 < argc)
             (arg == "--rounds" ? rounds : warmup) = std::atoi(argv[++i]);
+        else if (arg == "--keep")
+            keep = true;
         else if (arg.rfind("--", 0) == 0)
             return usage(argv[0]);
         else
@@ -240,8 +246,9 @@ int main(int argc, char** argv) {
                 kvClose / bareClose, "at most 1.10 (ratio of medians)");
     std::printf("# kv_cal wrote its settings file at close in %d of %d rounds\n", settingsWritten,
                 rounds);
-    if (failures)
-        std::printf("# %d run(s) failed; their output is in %s\n", failures, work.c_str());
+    if (failures) std::printf("# %d run(s) failed\n", failures);
+    if (keep || failures)
+        std::printf("# the programs' output is in %s\n", work.c_str());
     else
         fs::remove_all(work);
     return failures ? 1 : 0;
