@@ -62,8 +62,7 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     ui->PageControl1->setCurrentIndex(0);
     // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})
-        box->setFocusPolicy(Qt::NoFocus);
+    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
     ui->s1->setFocus();
     ui->Memo1->setPalette([&] {
         QPalette p = ui->Memo1->palette();
@@ -158,9 +157,7 @@ void Tf_cal::run(Handler handler, QObject* sender) {
 }
 
 void Tf_cal::bindHandlers() {
-    const auto click = [this](QAbstractButton* b, Handler h) {
-        bind(b, &QAbstractButton::clicked, h);
-    };
+    const auto click = [this](QAbstractButton* b, Handler h) { bind(b, &QAbstractButton::clicked, h); };
     const auto choose = [this](QAction* a, Handler h) { bind(a, &QAction::triggered, h); };
     const auto change = [this](platform::SpinEdit* f, Handler h) {
         bind(f, &platform::SpinEdit::changed, h);
@@ -311,9 +308,7 @@ void Tf_cal::FormResize(QObject*) {
     });
 }
 
-void Tf_cal::N14Click(QObject*) {
-    close();
-}
+void Tf_cal::N14Click(QObject*) { close(); }
 
 void Tf_cal::scrollPagesToTop() {
     for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})
