@@ -20,9 +20,13 @@
 
 namespace {
 
+// The form's fonts, hinted by the font's own instructions, the way Windows draws TrueType text.
+// FreeType's light auto-hinter would first analyse the font's whole Hangul script, for every
+// size: milliseconds and megabytes before the first line shows.
 QFont pixelFont(const QString& family, int pixels) {
     QFont f(family);
     f.setPixelSize(pixels);
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
