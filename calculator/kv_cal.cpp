@@ -12,5 +12,8 @@ int main(int argc, char** argv) {
     platform::installFontSubstitutes();
     Tf_cal f_cal;
     f_cal.show();
-    return app.exec();
+    const int code = app.exec();
+    // The settings are written as the window closes; the rest of the way out is the system's.
+    app.exitWithoutTeardown(code);
+    return code;
 }

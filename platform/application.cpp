@@ -1,8 +1,22 @@
 #include "platform/application.h"
 
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_LEAK_CHECK 1
+#endif
+#endif
+#ifdef KV_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 
@@ -35,6 +49,16 @@ bool Application::loadQtTranslation(const QLocale& locale) {
                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded) installTranslator(qtTranslator_);
     return loaded;
+}
+
+void Application::exitWithoutTeardown(int code) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsClipboard() || clipboard->ownsSelection()) return;
+#ifdef KV_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 }  // namespace platform

@@ -25,6 +25,13 @@ public:
     // `locale`, in place of any loaded before; false when Qt has no translation for it.
     bool loadQtTranslation(const QLocale& locale);
 
+    // Ends the process with `code` once the event loop is done, leaving the widgets and Qt's
+    // own state to the system, which frees a process whole; taking hundreds of widgets apart
+    // one by one changes nothing anyone sees. Returns, for the long way out, while the program
+    // owns the clipboard or the selection: Qt hands those to the desktop as it shuts down.
+    // Sanitizer builds run their leak check first, as they would at a normal exit.
+    void exitWithoutTeardown(int code);
+
 private:
     QTranslator* qtTranslator_ = nullptr;
 };

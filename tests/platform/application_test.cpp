@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QLocale>
 #include <QTest>
@@ -66,4 +67,21 @@ TEST(QtTranslation, FollowsTheLocaleAndFallsBackToEnglish) {
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("복사(&C)"));
     EXPECT_FALSE(app->loadQtTranslation(QLocale::c()));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+}
+
+TEST(ExitWithoutTeardown, EndsTheProcessWithItsCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* app = qobject_cast<Application*>(qApp);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EXIT(app->exitWithoutTeardown(3), testing::ExitedWithCode(3), "");
+}
+
+TEST(ExitWithoutTeardown, TakesTheLongWayWhileTheProgramOwnsTheClipboard) {
+    auto* app = qobject_cast<Application*>(qApp);
+    ASSERT_NE(app, nullptr);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("1,234"));
+    QTRY_VERIFY(clipboard->ownsClipboard());
+    app->exitWithoutTeardown(3);  // returns: Qt still has the clipboard to hand over
+    clipboard->clear();
 }
