@@ -7,16 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_LEAK_CHECK 1
-#endif
-#endif
-#ifdef KV_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/leak_check.h"
 
 namespace platform {
 
@@ -54,9 +45,7 @@ bool Application::loadQtTranslation(const QLocale& locale) {
 void Application::exitWithoutTeardown(int code) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->ownsClipboard() || clipboard->ownsSelection()) return;
-#ifdef KV_LEAK_CHECK
-    __lsan_do_leak_check();
-#endif
+    checkLeaksAsAtExit();
     std::fflush(nullptr);
     std::_Exit(code);
 }
