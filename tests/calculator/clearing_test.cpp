@@ -1,7 +1,4 @@
-#include <QCheckBox>
-#include <QLabel>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -23,32 +20,6 @@ protected:
     static QStringList gauges(const fields::Page& page) {
         QStringList out;
         for (const auto& g : page.gauges) out << QLatin1String(g.name);
-        return out;
-    }
-
-    // What every named control shows: text, check mark, gauge range, colour and progress.
-    QMap<QString, QString> shown() const {
-        QMap<QString, QString> out;
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            const QString name = w->objectName();
-            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-            if (auto* spinBox = qobject_cast<platform::TextSpinBox*>(w))
-                out[name] = spinBox->text();
-            else if (auto* line = qobject_cast<QLineEdit*>(w))
-                out[name] = line->text();
-            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-                out[name] = memo->toPlainText();
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                out[name] = label->text();
-            else if (auto* check = qobject_cast<QCheckBox*>(w))
-                out[name] = check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-            else if (auto* gauge = qobject_cast<platform::Gauge*>(w))
-                out[name] = QStringLiteral("%1..%2 %3 at %4")
-                                .arg(gauge->minValue())
-                                .arg(gauge->maxValue())
-                                .arg(gauge->foreColor().name())
-                                .arg(gauge->progress());
-        }
         return out;
     }
 
