@@ -14,29 +14,16 @@
 #include "calculator/glyphs.h"
 #include "calculator/support_links.h"
 #include "platform/focus.h"
+#include "platform/fonts.h"
 #include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
 #include "ui_f_cal.h"
-
-namespace {
-
-// The form's fonts, hinted by the font's own instructions, the way Windows draws TrueType text.
-// FreeType's light auto-hinter would first analyse the font's whole Hangul script, for every
-// size: milliseconds and megabytes before the first line shows.
-QFont pixelFont(const QString& family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-}  // namespace
 
 Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::f_cal>()), services_(services) {
     // Every control takes the window's font as it is created; set afterwards, it would travel
     // through the whole tree again.
-    setFont(pixelFont(QStringLiteral("굴림"), 12));
+    setFont(platform::formFont(QStringLiteral("굴림"), 12));
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -98,11 +85,11 @@ Tf_cal::~Tf_cal() {
 void Tf_cal::applyDesignFonts() {
     // The quantity and price fields are a pixel larger than the window's font; the options
     // keep it.
-    const QFont fields = pixelFont(QStringLiteral("굴림"), 13);
+    const QFont fields = platform::formFont(QStringLiteral("굴림"), 13);
     const std::initializer_list<QWidget*> options{ui->r1, ui->r2, ui->r3, ui->r4};
     for (auto* spin : findChildren<platform::TextSpinBox*>())
         if (std::find(options.begin(), options.end(), spin) == options.end()) spin->setFont(fields);
-    ui->Panel25->setFont(pixelFont(QStringLiteral("굴림체"), 12));
+    ui->Panel25->setFont(platform::formFont(QStringLiteral("굴림체"), 12));
 }
 
 void Tf_cal::buildMenus() {

@@ -1,7 +1,9 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 
 namespace platform {
@@ -14,6 +16,28 @@ void installFontSubstitutes() {
     for (const char* name : {"굴림", "Gulim", "MS Sans Serif"})
         QFont::insertSubstitutions(QString::fromUtf8(name), proportional);
     for (const char* name : {"굴림체", "GulimChe"}) QFont::insertSubstitutions(QString::fromUtf8(name), fixed);
+}
+
+QFont formFont(const QString& family, int pixels) {
+    const QStringList installed = QFontDatabase::families();
+    const auto face = [&](const QString& name) {
+        return std::find_if(installed.begin(), installed.end(), [&](const QString& f) {
+            return f.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QString chosen = family;
+    if (face(family) == installed.end()) {
+        for (const QString& substitute : QFont::substitutes(family)) {
+            if (const auto it = face(substitute); it != installed.end()) {
+                chosen = *it;
+                break;
+            }
+        }
+    }
+    QFont f(chosen);
+    f.setPixelSize(pixels);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
 }
 
 }  // namespace platform
