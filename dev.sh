@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev xvfb xauth xdotool
-          fonts-nanum qt6-translations-l10n)
+          libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev libxcb-damage0-dev xvfb xauth
+          xdotool fonts-nanum qt6-translations-l10n)
 
 ensure_packages() {
     local missing=()

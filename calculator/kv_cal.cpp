@@ -6,10 +6,12 @@
 #include "platform/services.h"
 
 int main(int argc, char** argv) {
+    platform::FontConfigPreload fonts;
     platform::Application app(argc, argv);
     app.loadQtTranslation(QLocale::system());
     platform::setApplicationTitle(QStringLiteral("KV 주식계산기"));
     platform::installFontSubstitutes();
+    fonts.wait();
     Tf_cal f_cal;
     f_cal.show();
     const int code = app.exec();

@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -38,6 +40,12 @@ QFont formFont(const QString& family, int pixels) {
     f.setPixelSize(pixels);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
+}
+
+FontConfigPreload::FontConfigPreload() : thread_([] { FcInit(); }) {}
+
+void FontConfigPreload::wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace platform {
 
@@ -15,5 +16,20 @@ void installFontSubstitutes();
 // the way Windows draws TrueType text; FreeType's light auto-hinter would first analyse the
 // font's whole Hangul script, for every size.
 QFont formFont(const QString& family, int pixels);
+
+// Has fontconfig read its configuration and font lists on a thread of its own while the
+// application starts and connects to the display: Qt needs them for the first text it lays
+// out, and finds them read. wait(), or the end of the object, joins the thread.
+class FontConfigPreload {
+public:
+    FontConfigPreload();
+    ~FontConfigPreload() { wait(); }
+    FontConfigPreload(const FontConfigPreload&) = delete;
+    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+    void wait();
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace platform
