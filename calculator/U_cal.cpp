@@ -11,31 +11,32 @@
 #include <initializer_list>
 #include <optional>
 
+#include "calculator/form.h"
 #include "calculator/glyphs.h"
 #include "calculator/support_links.h"
 #include "platform/focus.h"
 #include "platform/fonts.h"
+#include "platform/ini_file.h"
 #include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
-Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::f_cal>()), services_(services) {
+Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hiddenPages)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form>()), services_(services) {
     // Every control takes the window's font as it is created; set afterwards, it would travel
     // through the whole tree again.
     setFont(platform::formFont(QStringLiteral("굴림"), 12));
-    ui->setupUi(this);
+    ui->Ui::f_cal::setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    applyDesignFonts();
+    applyDesignFonts(this);
+    ui->Panel25->setFont(platform::formFont(QStringLiteral("굴림체"), 12));
 
     const QIcon icon = glyphs::program();
     setWindowIcon(icon);
     ui->Image1->setIcon(icon);
     const QIcon newFile = glyphs::newFile();  // the pages' Clear buttons too
-    for (auto* b : {ui->SpeedButton9, ui->SpeedButton7, ui->SpeedButton11, ui->SpeedButton12})
-        b->setIcon(newFile);
+    for (auto* b : {ui->SpeedButton9, ui->SpeedButton7}) b->setIcon(newFile);
     ui->SpeedButton4->setIcon(glyphs::calculate());
     ui->SpeedButton5->setIcon(glyphs::options());
     ui->RxSpeedButton14->setIcon(glyphs::homePage());
@@ -53,7 +54,7 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     ui->PageControl1->setCurrentIndex(0);
     // Typing starts in the quantity: neither the tab bar nor the scroll boxes take the focus.
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
+    ui->ScrollBox2->setFocusPolicy(Qt::NoFocus);
     ui->s1->setFocus();
     ui->Memo1->setPalette([&] {
         QPalette p = ui->Memo1->palette();
@@ -72,7 +73,41 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent)
     move(520, 166);
     alignClientArea();
 
+    if (hiddenPages == HiddenPages::Now) buildHiddenPages();
     platform::runHandler(services_, [&] { FormCreate(this); });
+}
+
+void Tf_cal::buildHiddenPages() {
+    if (hiddenPagesBuilt_) return;
+    hiddenPagesBuilt_ = true;
+    ui->Ui::LongTermPage::setupUi(ui->TabSheet2);
+    ui->Ui::DayTradePage::setupUi(ui->TabSheet3);
+    for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) applyDesignFonts(page);
+    const QIcon newFile = glyphs::newFile();
+    for (auto* b : {ui->SpeedButton11, ui->SpeedButton12}) b->setIcon(newFile);
+    paintPadOpeners({ui->SpeedButton18, ui->SpeedButton19});
+    for (auto* box : {ui->ScrollBox1, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
+    bindHiddenPageHandlers();
+    // Made after FormCreate: their target options are read from the settings file now.
+    if (formCreated_) {
+        const platform::IniFile ini(settingsPath());
+        for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) readWholeOptions(ini, page);
+    }
+}
+
+bool Tf_cal::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // In the program the hidden pages are made once the window has painted its first frame:
+    // nobody sees them, and a command that comes earlier makes them first (run).
+    if (event->type() == QEvent::Paint && !hiddenPagesBuilt_ && !hiddenPagesQueued_) {
+        platform::runHandler(services_, [&] {
+            hiddenPagesQueued_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { platform::runHandler(services_, [&] { buildHiddenPages(); }); },
+                Qt::QueuedConnection);
+        });
+    }
+    return handled;
 }
 
 Tf_cal::~Tf_cal() {
@@ -82,14 +117,13 @@ Tf_cal::~Tf_cal() {
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
-void Tf_cal::applyDesignFonts() {
+void Tf_cal::applyDesignFonts(QWidget* within) {
     // The quantity and price fields are a pixel larger than the window's font; the options
     // keep it.
     const QFont fields = platform::formFont(QStringLiteral("굴림"), 13);
     const std::initializer_list<QWidget*> options{ui->r1, ui->r2, ui->r3, ui->r4};
-    for (auto* spin : findChildren<platform::TextSpinBox*>())
+    for (auto* spin : within->findChildren<platform::TextSpinBox*>())
         if (std::find(options.begin(), options.end(), spin) == options.end()) spin->setFont(fields);
-    ui->Panel25->setFont(platform::formFont(QStringLiteral("굴림체"), 12));
 }
 
 void Tf_cal::buildMenus() {
@@ -144,7 +178,10 @@ void Tf_cal::bind(Sender* sender, Signal signal, Handler handler) {
 }
 
 void Tf_cal::run(Handler handler, QObject* sender) {
-    platform::runHandler(services_, [&] { (this->*handler)(sender); });
+    platform::runHandler(services_, [&] {
+        buildHiddenPages();
+        (this->*handler)(sender);
+    });
 }
 
 void Tf_cal::bindHandlers() {
@@ -168,8 +205,6 @@ void Tf_cal::bindHandlers() {
     click(ui->SpeedButton9, &Tf_cal::SpeedButton9Click);
     choose(N9, &Tf_cal::SpeedButton9Click);
     click(ui->SpeedButton7, &Tf_cal::SpeedButton7Click);
-    click(ui->SpeedButton11, &Tf_cal::SpeedButton11Click);
-    click(ui->SpeedButton12, &Tf_cal::SpeedButton12Click);
     choose(N14, &Tf_cal::N14Click);
     choose(N11, &Tf_cal::N11Click);
     choose(N1111, &Tf_cal::N1111Click);
@@ -193,13 +228,6 @@ void Tf_cal::bindHandlers() {
 
     change(ui->s2, &Tf_cal::s2Change);
     change(ui->s3, &Tf_cal::s3Change);
-    change(ui->W1, &Tf_cal::W1Change);
-    change(ui->W2, &Tf_cal::W2Change);
-    change(ui->Y1, &Tf_cal::Y1Change);
-    change(ui->Y2, &Tf_cal::Y2Change);
-    change(ui->Y3, &Tf_cal::Y3Change);
-    change(ui->Y4, &Tf_cal::Y4Change);
-    change(ui->Y5, &Tf_cal::Y5Change);
     bind(ui->s2, &platform::SpinEdit::exited, &Tf_cal::s2Exit);
 
     click(ui->SpeedButton14, &Tf_cal::SpeedButton14Click);
@@ -209,11 +237,35 @@ void Tf_cal::bindHandlers() {
     click(ui->SpeedButton20, &Tf_cal::SpeedButton20Click);
     click(ui->SpeedButton16, &Tf_cal::SpeedButton16Click);
     click(ui->SpeedButton17, &Tf_cal::SpeedButton17Click);
-    click(ui->SpeedButton18, &Tf_cal::SpeedButton18Click);
-    click(ui->SpeedButton19, &Tf_cal::SpeedButton19Click);
     bind(ui->PageControl1, &QTabWidget::currentChanged, &Tf_cal::PageControl1Change);
 
-    bindResultSeparators();
+    resultFocus_ = std::make_unique<platform::FocusWatch>();
+    bindResultSeparators(ui->TabSheet1);
+}
+
+void Tf_cal::bindHiddenPageHandlers() {
+    const auto click = [this](QAbstractButton* b, Handler h) {
+        bind(b, &QAbstractButton::clicked, h);
+    };
+    const auto change = [this](platform::SpinEdit* f, Handler h) {
+        bind(f, &platform::SpinEdit::changed, h);
+    };
+
+    click(ui->SpeedButton11, &Tf_cal::SpeedButton11Click);
+    click(ui->SpeedButton12, &Tf_cal::SpeedButton12Click);
+
+    change(ui->W1, &Tf_cal::W1Change);
+    change(ui->W2, &Tf_cal::W2Change);
+    change(ui->Y1, &Tf_cal::Y1Change);
+    change(ui->Y2, &Tf_cal::Y2Change);
+    change(ui->Y3, &Tf_cal::Y3Change);
+    change(ui->Y4, &Tf_cal::Y4Change);
+    change(ui->Y5, &Tf_cal::Y5Change);
+
+    click(ui->SpeedButton18, &Tf_cal::SpeedButton18Click);
+    click(ui->SpeedButton19, &Tf_cal::SpeedButton19Click);
+
+    for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) bindResultSeparators(page);
 }
 
 void Tf_cal::alignClientArea() {
@@ -257,7 +309,10 @@ void Tf_cal::resizeEvent(QResizeEvent* event) {
 
 void Tf_cal::closeEvent(QCloseEvent* event) {
     // A settings file that cannot be written shows its error and the close goes on.
-    platform::runHandler(services_, [&] { FormClose(this); });
+    platform::runHandler(services_, [&] {
+        buildHiddenPages();  // their target options are written too
+        FormClose(this);
+    });
     event->accept();
 }
 
@@ -302,8 +357,9 @@ void Tf_cal::FormResize(QObject*) {
 void Tf_cal::N14Click(QObject*) { close(); }
 
 void Tf_cal::scrollPagesToTop() {
+    // A hidden page still to come starts at its top.
     for (auto* box : {ui->ScrollBox1, ui->ScrollBox2, ui->ScrollBox3})
-        box->verticalScrollBar()->setValue(0);
+        if (box) box->verticalScrollBar()->setValue(0);
 }
 
 bool Tf_cal::takeBufferLines(int first, const std::vector<platform::SpinEdit*>& fields) {

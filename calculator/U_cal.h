@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -13,15 +14,17 @@
 class QAction;
 class QMenu;
 class QLineEdit;
+class QToolButton;
 namespace platform {
 class SpinEdit;
 }
 
 namespace Ui {
-class f_cal;
+struct Form;
 }
 namespace platform {
 class FocusWatch;
+class IniFile;
 class SpinEdit;
 }  // namespace platform
 
@@ -70,7 +73,13 @@ class Tf_cal : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Tf_cal(platform::Services& services = platform::qtServices(), QWidget* parent = nullptr);
+    // When the controls of the two hidden pages are made: with the rest of the window, or once
+    // the window has shown its first frame (the program's start; a command before that makes
+    // them first).
+    enum class HiddenPages { Now, AfterFirstFrame };
+
+    explicit Tf_cal(platform::Services& services = platform::qtServices(),
+                    QWidget* parent = nullptr, HiddenPages hiddenPages = HiddenPages::Now);
     ~Tf_cal() override;
 
     // Window
@@ -174,6 +183,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     using Handler = void (Tf_cal::*)(QObject*);
@@ -183,7 +193,11 @@ private:
     void run(Handler handler, QObject* sender);
     void buildMenus();
     void bindHandlers();
-    void applyDesignFonts();
+    // The hidden pages' controls, their fonts, pictures and connections; once.
+    void buildHiddenPages();
+    void bindHiddenPageHandlers();
+    // The quantity and price fields' font, for the fields within.
+    void applyDesignFonts(QWidget* within);
     // Places the toolbar, the page control and the options panel like aligned panels.
     void alignClientArea();
     // Shows the options panel in place of the page control.
@@ -203,6 +217,8 @@ private:
     // Settings file: the window's outer size, frame included, and its path.
     QString settingsPath() const;
     void fitSizeFromSettings();
+    // The whole-number options within, from the settings file.
+    void readWholeOptions(const platform::IniFile& ini, const QWidget* within);
     // Option files: the folder made and set as the dialog's start, the filter set.
     void prepareOptionDialog(platform::FileDialog& dialog);
     // Sets each field from its line of the line buffer, from line `first` on, up to the first
@@ -211,17 +227,22 @@ private:
     // Number pad: its pictures, showing it above everything, one operation on the focused
     // quantity or price.
     void paintNumberPad();
+    void paintPadOpeners(std::initializer_list<QToolButton*> openers);
     void showNumberPad();
     void padOperation(int64_t (*newValue)(const platform::SpinEdit& field));
     // Result-field separators
-    void bindResultSeparators();
+    // Watches the result fields within.
+    void bindResultSeparators(QWidget* within);
     void stripSeparators(QObject* field);
     void restoreSeparators(QObject* field);
 
-    std::unique_ptr<Ui::f_cal> ui;
+    std::unique_ptr<Ui::Form> ui;
     platform::Services& services_;
     const platform::FormatSettings fs_ = platform::FormatSettings::system();
     bool panel7Aligned_ = false;
+    bool hiddenPagesBuilt_ = false;
+    bool hiddenPagesQueued_ = false;
+    bool formCreated_ = false;
     // The outer size read from the settings file (0 where none was read) and the frame it was
     // fitted to: a window manager frames the window only after it is shown.
     QSize outerFromSettings_{0, 0};

@@ -2,9 +2,9 @@
 #include <QLineEdit>
 
 #include "calculator/U_cal.h"
+#include "calculator/form.h"
 #include "calculator/trade_costs.h"
 #include "platform/field_text.h"
-#include "ui_f_cal.h"
 
 namespace {
 const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");

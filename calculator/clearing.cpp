@@ -3,16 +3,16 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
+#include "calculator/form.h"
 #include "platform/error.h"
 #include "platform/gauge.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 
 // Empties the page's fields in its order, each change handler running as its field empties,
 // then empties its gauges' bars; ranges, labels and colours stay.
-void clearPage(const Ui::f_cal& form, const fields::Page& page) {
+void clearPage(const Ui::Form& form, const fields::Page& page) {
     for (const auto& f : page.inputs) f.in(form)->setText(QString());
     for (const auto& f : page.prices) f.in(form)->setText(QString());
     for (const auto& f : page.results) f.in(form)->setText(QString());

@@ -4,8 +4,8 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
+#include "calculator/form.h"
 #include "platform/memo_lines.h"
-#include "ui_f_cal.h"
 
 namespace {
 const QString kFolder = QStringLiteral("종목분석");

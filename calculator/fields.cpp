@@ -1,6 +1,6 @@
 #include "calculator/fields.h"
 
-#include "ui_f_cal.h"
+#include "calculator/form.h"
 
 namespace fields {
 
@@ -8,12 +8,12 @@ namespace {
 
 using platform::Gauge;
 using platform::SpinEdit;
-using Ui::f_cal;
+using Ui::Form;
 
 #define KV_FIELD(name) \
-    { &f_cal::name, #name }
+    { &Form::name, #name }
 #define KV_OPTION(name, design) \
-    { &f_cal::name, #name, #name, design }
+    { &Form::name, #name, #name, design }
 
 const Field<SpinEdit> firstInputs[] = {KV_FIELD(s1), KV_FIELD(s2), KV_FIELD(s3)};
 const Field<QLineEdit> firstResults[] = {
@@ -47,7 +47,7 @@ constinit const Page longTermPage{longTermInputs, longTermPrices, longTermResult
 constinit const Page dayTradePage{dayTradeInputs, dayTradePrices, dayTradeResults, dayTradeGauges};
 constinit const std::array<const Page*, 3> pages{&firstPage, &longTermPage, &dayTradePage};
 
-constinit const Field<QCheckBox> minimumRule{&f_cal::CheckBox1, "CheckBox1", "checkbox1"};
+constinit const Field<QCheckBox> minimumRule{&Form::CheckBox1, "CheckBox1", "checkbox1"};
 constinit const std::array<Field<platform::FloatSpinEdit>, 2> rates{{
     KV_OPTION(r1, 0.029),
     KV_OPTION(r2, 0.3),

@@ -11,7 +11,7 @@ class Gauge;
 class SpinEdit;
 }  // namespace platform
 namespace Ui {
-class f_cal;
+struct Form;
 }
 
 // The window's fields by role. Each list is typed here once; every command and every test
@@ -22,12 +22,12 @@ namespace fields {
 // design value (the one the form gives it and the defaults command restores).
 template <class W>
 struct Field {
-    W* Ui::f_cal::*member;
+    W* Ui::Form::*member;
     const char* name;
     const char* key = nullptr;
     double design = 0;
 
-    W* in(const Ui::f_cal& form) const { return form.*member; }
+    W* in(const Ui::Form& form) const { return form.*member; }
 };
 
 // One page, each list in the order the page is cleared.

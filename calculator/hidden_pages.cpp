@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "calculator/U_cal.h"
+#include "calculator/form.h"
 #include "calculator/price_math.h"
 #include "platform/error.h"
 #include "platform/gauge.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct PriceBlock {
     Shows shows;
 };
 
-std::array<PriceBlock, 16> priceBlocks(const Ui::f_cal& f) {
+std::array<PriceBlock, 16> priceBlocks(const Ui::Form& f) {
     using B = PriceBlock;
     return {{
         // long-term page: the period's high W1 and low W2

@@ -5,9 +5,9 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
+#include "calculator/form.h"
 #include "platform/error.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 
@@ -43,22 +43,26 @@ QPixmap closePicture() {
 
 // The long-term and day-trade openers put the pad below the toolbar at their own place in
 // their page.
-void placeBelowToolbar(const Ui::f_cal& form, const QWidget* opener) {
+void placeBelowToolbar(const Ui::Form& form, const QWidget* opener) {
     form.Panel38->move(opener->x(), form.Panel3->height() + opener->y());
 }
 
 }  // namespace
 
 void Tf_cal::paintNumberPad() {
-    const QPixmap calculator = calculatorPicture();
-    ui->Image2->setPixmap(calculator);
-    for (QToolButton* opener : {ui->SpeedButton17, ui->SpeedButton18, ui->SpeedButton19}) {
-        opener->setIcon(calculator);
-        opener->setIconSize(calculator.size());
-    }
+    ui->Image2->setPixmap(calculatorPicture());
+    paintPadOpeners({ui->SpeedButton17});
     const QPixmap close = closePicture();
     ui->SpeedButton16->setIcon(close);
     ui->SpeedButton16->setIconSize(close.size());
+}
+
+void Tf_cal::paintPadOpeners(std::initializer_list<QToolButton*> openers) {
+    const QPixmap calculator = calculatorPicture();
+    for (QToolButton* opener : openers) {
+        opener->setIcon(calculator);
+        opener->setIconSize(calculator.size());
+    }
 }
 
 void Tf_cal::padOperation(int64_t (*newValue)(const SpinEdit& field)) {

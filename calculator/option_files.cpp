@@ -4,10 +4,10 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
+#include "calculator/form.h"
 #include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
 #include "platform/text_lines.h"
-#include "ui_f_cal.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString withExtension(const QString& path) {
     return name.contains(kExtension) ? path : path + kExtension;
 }
 
-std::vector<platform::SpinEdit*> targetOptions(const Ui::f_cal& form) {
+std::vector<platform::SpinEdit*> targetOptions(const Ui::Form& form) {
     std::vector<platform::SpinEdit*> out;
     for (const auto& field : fields::targetOptions()) out.push_back(field.in(form));
     return out;

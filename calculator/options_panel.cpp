@@ -1,6 +1,6 @@
 // The options panel: shown in place of the page control, closed by its OK button.
 #include "calculator/U_cal.h"
-#include "ui_f_cal.h"
+#include "calculator/form.h"
 
 void Tf_cal::N7Click(QObject*) { showOptionsPanel(); }
 

@@ -6,11 +6,11 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/advice.h"
+#include "calculator/form.h"
 #include "platform/error.h"
 #include "platform/field_text.h"
 #include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 

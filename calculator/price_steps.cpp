@@ -2,10 +2,10 @@
 #include <QLineEdit>
 
 #include "calculator/U_cal.h"
+#include "calculator/form.h"
 #include "calculator/price_math.h"
 #include "platform/error.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 

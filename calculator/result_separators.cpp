@@ -2,13 +2,13 @@
 #include <QLineEdit>
 
 #include "calculator/U_cal.h"
+#include "calculator/form.h"
 #include "platform/error.h"
 #include "platform/focus.h"
 #include "platform/number_text.h"
-#include "ui_f_cal.h"
 
-void Tf_cal::bindResultSeparators() {
-    using F = Ui::f_cal;
+void Tf_cal::bindResultSeparators(QWidget* within) {
+    using F = Ui::Form;
     struct Row {
         Handler enter;
         Handler exit;
@@ -28,10 +28,10 @@ void Tf_cal::bindResultSeparators() {
          &Tf_cal::e6Exit,
          {&F::e6, &F::e7, &F::X5, &F::X6, &F::X7, &F::Z5, &F::Z6}},
     };
-    resultFocus_ = std::make_unique<platform::FocusWatch>();
     for (const Row& row : rows) {
         for (QLineEdit* F::*member : row.fields) {
             QLineEdit* field = (*ui).*member;
+            if (!field || !within->isAncestorOf(field)) continue;
             resultFocus_->watch(
                 field, [this, field, h = row.enter] { run(h, field); },
                 [this, field, h = row.exit] { run(h, field); });

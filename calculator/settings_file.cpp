@@ -3,9 +3,9 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
+#include "calculator/form.h"
 #include "platform/ini_file.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 
@@ -61,8 +61,15 @@ void Tf_cal::FormCreate(QObject*) {
         rate->setValue(
             ini.readFloat(kSection, key(field.key), rate->value(), rate->formatSettings()));
     }
+    readWholeOptions(ini, this);
+    formCreated_ = true;
+}
+
+void Tf_cal::readWholeOptions(const platform::IniFile& ini, const QWidget* within) {
     for (const auto& field : fields::wholeOptions) {
         platform::SpinEdit* option = field.in(*ui);
+        // The target options of a hidden page still to come are read as it comes.
+        if (!option || !within->isAncestorOf(option)) continue;
         option->setValue(ini.readInteger(kSection, key(field.key), option->value()));
     }
 }

@@ -4,8 +4,8 @@
 
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
+#include "calculator/form.h"
 #include "platform/spin_edit.h"
-#include "ui_f_cal.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void highlight(QWidget* field) {
 }
 
 // A step for one input of the page control; no guard, so a fault reaches the error box.
-void fieldStep(Ui::f_cal& f, platform::Services& services, QAction* item, QWidget* field,
+void fieldStep(Ui::Form& f, platform::Services& services, QAction* item, QWidget* field,
                const QString& message) {
     f.N17->setDefaultAction(item);
     f.Panel7->hide();
