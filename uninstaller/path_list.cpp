@@ -21,15 +21,22 @@ std::vector<QByteArray> splitLines(QByteArrayView text) {
     return lines;
 }
 
-std::optional<QStringList> readPathList(const QString& file) {
+PathList parsePathList(QByteArrayView text) {
+    PathList list;
+    for (const QByteArray& line : splitLines(text)) {
+        const std::optional<QString> path = platform::decodeCp949(line);
+        list.lines << path.value_or(QString());
+        if (!path) list.undecodable.push_back(list.lines.size());
+    }
+    return list;
+}
+
+std::optional<PathList> readPathList(const QString& file) {
     QFile list(file);
     if (!list.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray text = list.readAll();
     if (list.error() != QFileDevice::NoError) return std::nullopt;
-    QStringList paths;
-    for (const QByteArray& line : splitLines(text))
-        paths << platform::decodeCp949(line).value_or(QString());
-    return paths;
+    return parsePathList(text);
 }
 
 }  // namespace uninstaller
