@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include "tests/e2e/desktop.h"
 #include "tests/support/qt_print.h"
@@ -24,6 +24,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV_CAL_BINARY), program));
         QFile::setPermissions(program, QFile::permissions(QStringLiteral(KV_CAL_BINARY)));
         process.setWorkingDirectory(folder.path());
+        process.setProcessEnvironment(pinnedEnvironment());
         process.start(program, {});
         ASSERT_TRUE(process.waitForStarted(10000));
         window = waitForWindow(kMainTitle);
@@ -52,13 +53,15 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     const QString box = waitForWindow(kBoxTitle, 10s);
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     pressKeys(box, {"Return"});
-    QThread::msleep(300);
-    EXPECT_FALSE(hasWindow(kBoxTitle));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !hasWindow(kBoxTitle); }, 10000));
 
-    // A whole trade: the calculation runs without a word.
-    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0", "0",
-                       "Return"});
-    QThread::msleep(500);
+    // A whole trade: the calculation runs without a word, and the buy total shows in its field
+    // seven fields on, copied from there. A box in between would have taken those keys.
+    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
+                       "0", "Return"});
+    EXPECT_EQ(
+        copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
+        QStringLiteral("1,000,000"));
     EXPECT_FALSE(hasWindow(kBoxTitle));
 
     // Ctrl+Esc closes the window, which ends the program.
