@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 
@@ -19,7 +20,7 @@ constexpr qsizetype kMostReported = 20;
 
 enum class Trace {
     None,       // nothing left: an empty line, or a name of nothing
-    Path,       // the path still stands for something, or may: it cannot be looked at
+    Path,       // the path still stands for something, or cannot be looked at so may
     Unnamable,  // the line is longer than any path the system takes
 };
 
@@ -55,6 +56,7 @@ void deletePath(const QString& path) {
 
 QStringList leftovers(const PathList& list) {
     QStringList left;
+    QSet<QString> named;
     auto undecodable = list.undecodable.begin();
     for (qsizetype i = 0; i < list.lines.size(); ++i) {
         const qsizetype number = i + 1;
@@ -67,7 +69,10 @@ QStringList leftovers(const PathList& list) {
             case Trace::None:
                 break;
             case Trace::Path:
-                if (!left.contains(list.lines[i])) left << list.lines[i];
+                if (!named.contains(list.lines[i])) {
+                    named.insert(list.lines[i]);
+                    left << list.lines[i];
+                }
                 break;
             case Trace::Unnamable:
                 left << lineName(number);

@@ -31,8 +31,8 @@ struct ReportRoom {
 // The room in a message box on a screen of this size.
 ReportRoom reportRoom(QSize screen);
 
-// The closing report of a deletion run: that the list could not be read, or what is left
-// of it (nothing for an unreadable list), paths shortened in their middle to fit the room.
+// The closing report of a deletion run from what the list left behind, nothing when the
+// list could not be read; paths are shortened in their middle to fit the room.
 QString deletionReport(const std::optional<QStringList>& left, const ReportRoom& room);
 
 }  // namespace uninstaller
