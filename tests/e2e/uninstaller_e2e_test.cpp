@@ -95,7 +95,7 @@ protected:
         first.setWorkingDirectory(root);
         // The copy inherits these channels, so a sanitizer report of either run lands here.
         first.setProcessChannelMode(QProcess::MergedChannels);
-        first.setStandardOutputFile(root + "output.txt");
+        first.setStandardOutputFile(root + "output.txt", QIODevice::Append);
         first.start(root + "kv/lum_uninstall", {});
         ASSERT_TRUE(first.waitForStarted(kPatienceMs));
     }
