@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -379,9 +380,10 @@ TEST(Form1, TheTimerClosesTheWindowOnceAndTicksAfterTheEndMarkerChangeNothing) {
     EXPECT_EQ(m.services.processEventsCount, 1);
 
     TForm1 ending(m.services);
+    QSignalSpy ticks(&timer(ending), &QTimer::timeout);
     ending.show();
     ending.setWindowTitle(QStringLiteral("end"));
-    QTest::qWait(300);
+    ASSERT_TRUE(ticks.wait(5000));
     EXPECT_TRUE(ending.isVisible());
     EXPECT_EQ(ending.size(), QSize(250, 42));
     ending.close();
