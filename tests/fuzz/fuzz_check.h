@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QString>
@@ -25,6 +26,16 @@ inline const QRegularExpression& fullMatch(const QString& pattern) {
         found = compiled.insert(pattern,
                                 QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
     return *found;
+}
+
+// An application object for targets that make widgets; it lives as long as the process, like
+// a program's.
+inline void startApplication() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
 }
 
 }  // namespace fuzz

@@ -1,6 +1,5 @@
 // An option file as the open command reads it: decoded line by line from code page 949 into
 // the line buffer, whose lines read back as decoded, and taken as whole numbers.
-#include <QApplication>
 #include <QByteArray>
 #include <QPlainTextEdit>
 #include <cstdint>
@@ -17,12 +16,7 @@ QPlainTextEdit* memo = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "option_file_fuzz";
-    static char* argv[] = {name, nullptr};
-    // Lives as long as the process, like a program's application object.
-    new QApplication(argc, argv);
+    fuzz::startApplication();
     memo = new QPlainTextEdit;
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     return 0;

@@ -2,7 +2,6 @@
 // reading, setting, stepping and leaving the field.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <algorithm>
 #include <cstdint>
@@ -41,12 +40,7 @@ int32_t bound(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "spin_edit_fuzz";
-    static char* argv[] = {name, nullptr};
-    // Lives as long as the process, like a program's application object.
-    new QApplication(argc, argv);
+    fuzz::startApplication();
     edit = new platform::SpinEdit;
     return 0;
 }
