@@ -1,6 +1,7 @@
 // An option file as the open command reads it: decoded line by line from code page 949 into
 // the line buffer, whose lines read back as decoded, and taken as whole numbers.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <cstdint>
 
@@ -38,5 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const auto v = platform::parseWholeNumber(platform::lineAt(*memo, i)))
             require(platform::parseWholeNumber(QString::number(*v)) == v,
                     "takes a value that reads the same written again", shown);
+    // What a program's event loop would handle, so that posted events do not pile up.
+    QCoreApplication::processEvents();
     return 0;
 }

@@ -2,6 +2,7 @@
 // reading, setting, stepping and leaving the field.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <algorithm>
 #include <cstdint>
@@ -88,5 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(e.text() == QString::number(clamped(e, set)), "writes plain decimal text", text);
     require(e.value() == clamped(e, set), "reads back what it wrote", text);
     QObject::disconnect(counter);
+    // What a program's event loop would handle, so that posted events do not pile up.
+    QCoreApplication::processEvents();
     return 0;
 }
