@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev libxcb-damage0-dev xvfb xauth
-          xdotool fonts-nanum qt6-translations-l10n)
+          xdotool fonts-nanum qt6-translations-l10n clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()
@@ -40,11 +40,17 @@ test)
     cmake --build build/release -j "$jobs"
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WERROR=ON
     cmake --build build/asan -j "$jobs"
+    # The fuzz targets need clang's libFuzzer: a build of their own.
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DKV_FUZZ=ON -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WERROR=ON
+    cmake --build build/fuzz -j "$jobs" --target fuzz_targets
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LANG=C.UTF-8
-    # GUI tests start an X server each (tests/support/with_display.sh).
+    # GUI tests start an X server each (tests/support/with_display.sh); each test sets its
+    # own language.
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
+    # Each fuzz target runs a few seconds from its starting corpus.
+    ctest --test-dir build/fuzz --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -28,8 +28,10 @@ private:
 }  // namespace
 
 std::optional<QString> decodeCp949(QByteArrayView bytes) {
-    Converter converter;
+    // Opening a converter costs more than decoding a line: one per thread, reset each time.
+    thread_local const Converter converter;
     if (!converter.valid()) return std::nullopt;
+    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
     // One code page 949 character never takes more than three bytes of UTF-8.
     QByteArray out(bytes.size() * 3 / 2 + 4, Qt::Uninitialized);
     char* in = const_cast<char*>(bytes.data());

@@ -58,6 +58,9 @@ IniFile::IniFile(QString path) : path_(std::move(path)) {
     if (auto bytes = readFile(path_)) lines_ = splitLines(*bytes, ZeroByte::IsText);
 }
 
+IniFile::IniFile(QString path, QByteArrayView text)
+    : path_(std::move(path)), lines_(splitLines(text, ZeroByte::IsText)) {}
+
 IniFile::Place IniFile::find(const QString& section, const QString& key) const {
     Place p;
     for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
@@ -131,10 +134,12 @@ void IniFile::writeFloat(const QString& section, const QString& key, double valu
     writeString(section, key, generalText(value, fs));
 }
 
-void IniFile::commit() const {
+QByteArray IniFile::text() const {
     QByteArray bytes;
     for (const QByteArray& line : lines_) bytes += line + "\r\n";
-    saveFile(path_, bytes);
+    return bytes;
 }
+
+void IniFile::commit() const { saveFile(path_, text()); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ class IniFile {
 public:
     // A file that is missing or cannot be read reads as empty.
     explicit IniFile(QString path);
+    // As if the file held `text`.
+    IniFile(QString path, QByteArrayView text);
 
     const QString& path() const { return path_; }
 
@@ -40,6 +43,8 @@ public:
     void writeFloat(const QString& section, const QString& key, double value,
                     const FormatSettings& fs);
 
+    // What commit() writes.
+    QByteArray text() const;
     // Writes the file whole; fails with "Unable to write to <path>" and leaves it as it was.
     void commit() const;
 

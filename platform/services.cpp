@@ -90,7 +90,12 @@ public:
         return withSeparator(QCoreApplication::applicationDirPath());
     }
 
-    QString tempFolder() override { return withSeparator(QDir::tempPath()); }
+    QString tempFolder() override {
+        // Qt gives an empty path for a folder that does not exist; that is no folder at all,
+        // never the root.
+        const QString folder = QDir::tempPath();
+        return folder.isEmpty() ? QString() : withSeparator(folder);
+    }
 
 private:
     static bool run(FileDialog& state, QFileDialog::AcceptMode mode) {

@@ -45,7 +45,8 @@ public:
     virtual void setBusyCursor(bool busy) = 0;
     // Lets the window system handle the waiting events once.
     virtual void processEvents() = 0;
-    // Both with their trailing separator.
+    // Both with their trailing separator. The temporary folder is empty when the system
+    // names none that exists.
     virtual QString programFolder() = 0;
     virtual QString tempFolder() = 0;
 };

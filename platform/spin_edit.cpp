@@ -76,7 +76,8 @@ SpinEdit::SpinEdit(QWidget* parent) : TextSpinBox(parent) { setText(QStringLiter
 int32_t SpinEdit::value() const { return parseWholeNumber(text()).value_or(min_); }
 
 int32_t SpinEdit::clamp(int64_t v) const {
-    if (bounded()) v = std::clamp<int64_t>(v, min_, max_);
+    // Bounds set the wrong way round still mean the range between them.
+    if (bounded()) v = std::clamp<int64_t>(v, std::min(min_, max_), std::max(min_, max_));
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 

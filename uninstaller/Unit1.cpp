@@ -37,6 +37,8 @@ private:
 };
 
 const QString kClosed = QStringLiteral("end");
+const QString kCannotCopy = QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다.");
+const QString kUnreadableList = QStringLiteral("삭제 목록을 읽을 수 없습니다.");
 
 }  // namespace
 
@@ -47,6 +49,12 @@ TForm1::TForm1(platform::Services& services, QWidget* parent)
       Timer1(new QTimer(this)) {
     ui->setupUi(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // The font standing in for the design's is larger: the caption grows to the left and
+    // upwards from its design corner, so it shows whole inside the panel.
+    const QRect design = ui->Label1->geometry();
+    const QSize whole = ui->Label1->sizeHint().expandedTo(design.size());
+    ui->Label1->setGeometry(QRect(
+        QPoint(design.right() + 1 - whole.width(), design.bottom() + 1 - whole.height()), whole));
 
     connect(this, &TForm1::shown, this, [this] { handle(&TForm1::FormShow); });
     connect(Timer1, &QTimer::timeout, this, [this] { handle(&TForm1::Timer1Timer); });
@@ -87,45 +95,51 @@ void TForm1::FormShow() {
 
 void TForm1::copyAndRestart() {
     if (!services_.confirm(QStringLiteral("현재 프로그램을 삭제하시겠습니까?"))) return;
-    bool started = false;
+    QString failure;
     {
         BusyCursor busy(services_);
         bringIntoView();
-        const GaugeCourse course = copyCourse();
-        startCourse(course);
-        const QString from = services_.programFolder();
-        // The copy runs from a folder of its own that nobody else can write to, and
-        // only once every file it needs is there.
-        const QString to = makePrivateFolder(GetTempDir());
-        const std::array<std::pair<QString, QString>, 3> copies{
-            {{kProgram, kProgram}, {kPathList, kPathList}, {kPathList, kMarker}}};
-        bool copied = !to.isEmpty();
-        for (size_t i = 0; copied && i < copies.size(); ++i) {
-            copied = QFile::copy(from + copies[i].first, to + copies[i].second);
-            services_.processEvents();
-            advanceGauge(course.stepsAfter[i]);
-            services_.processEvents();
-        }
-        if (copied) {
-            services_.startProgram(to + kProgram);
-            started = true;
-        } else if (!to.isEmpty()) {
+        failure = copyAway();
+    }
+    if (!failure.isEmpty()) services_.message(failure);
+}
+
+QString TForm1::copyAway() {
+    const GaugeCourse course = copyCourse();
+    startCourse(course);
+    const QString from = services_.programFolder();
+    if (!readPathList(from + kPathList)) return kUnreadableList;
+    // The copy runs from a folder of its own that nobody else can write to, and only
+    // once every file it needs is there.
+    const QString to = makePrivateFolder(GetTempDir());
+    if (to.isEmpty()) return kCannotCopy;
+    const std::array<std::pair<QString, QString>, 3> copies{
+        {{kProgram, kProgram}, {kPathList, kPathList}, {kPathList, kMarker}}};
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const bool copied = QFile::copy(from + copies[i].first, to + copies[i].second);
+        services_.processEvents();
+        advanceGauge(course.stepsAfter[i]);
+        services_.processEvents();
+        if (!copied) {
             QDir(to).removeRecursively();
+            return kCannotCopy;
         }
     }
-    if (!started)
-        services_.message(QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다."));
+    if (!services_.startProgram(to + kProgram)) {
+        QDir(to).removeRecursively();
+        return QStringLiteral("삭제 프로그램을 시작하지 못했습니다.");
+    }
+    return {};
 }
 
 void TForm1::deleteListedPaths() {
-    std::optional<QStringList> remaining;
+    std::optional<QStringList> left;
     {
         BusyCursor busy(services_);
         bringIntoView();
-        const std::optional<QStringList> lines =
-            readPathList(services_.programFolder() + kPathList);
+        const std::optional<PathList> list = readPathList(services_.programFolder() + kPathList);
         ui->ListBox1->clear();
-        if (lines) ui->ListBox1->addItems(*lines);
+        if (list) ui->ListBox1->addItems(list->lines);
         const int count = ui->ListBox1->count();
         const GaugeCourse course = deletionCourse(count);
         startCourse(course);
@@ -134,9 +148,9 @@ void TForm1::deleteListedPaths() {
             platform::silently([&path] { deletePath(path); });
             advanceGauge(course.stepsAfter[size_t(i)]);
         }
-        if (lines) remaining = remainingPaths(*lines);
+        if (list) left = leftovers(*list);
     }
-    services_.message(deletionReport(remaining));
+    services_.message(deletionReport(left, reportRoom(services_.screenSize())));
 }
 
 void TForm1::bringIntoView() {

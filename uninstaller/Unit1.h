@@ -52,6 +52,9 @@ protected:
 private:
     void handle(void (TForm1::*handler)());
     void copyAndRestart();
+    // Copies the program and its list into a private folder and starts the copy there;
+    // what to tell the user when that cannot be done.
+    QString copyAway();
     void deleteListedPaths();
     void bringIntoView();
     void startCourse(const uninstaller::GaugeCourse& course);

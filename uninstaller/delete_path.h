@@ -1,25 +1,38 @@
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "uninstaller/path_list.h"
 
 namespace uninstaller {
 
 // Deletes what one line of the path list names: anything that is not a folder (a
 // link is removed itself, never what it points to); otherwise the folder, and only
 // when it is empty. An empty line or a name of nothing does nothing. Failures are
-// left for the caller to find with pathExists.
+// left for the caller to find with leftovers.
 void deletePath(const QString& path);
 
-// True while the name still stands for something, a dangling link included.
-bool pathExists(const QString& path);
+// What the lines of a list left behind, in list order: each path that still stands for
+// something (a dangling link included), once, and "N번째 줄" for each line that names
+// nothing the program could act on (not code page 949, or longer than a path may be).
+QStringList leftovers(const PathList& list);
 
-// The paths among the lines that still exist, each once, in list order.
-QStringList remainingPaths(const QStringList& lines);
+// How much of a report fits on the screen: at most `items` leftovers, each at most
+// `width` pixels of `font` wide.
+struct ReportRoom {
+    QFont font;
+    int width = 0;
+    qsizetype items = 0;
+};
+// The room in a message box on a screen of this size.
+ReportRoom reportRoom(QSize screen);
 
-// The closing report of a deletion run: nothing for an unreadable list, else what
-// is left of it.
-QString deletionReport(const std::optional<QStringList>& remaining);
+// The closing report of a deletion run from what the list left behind, nothing when the
+// list could not be read; paths are shortened in their middle to fit the room.
+QString deletionReport(const std::optional<QStringList>& left, const ReportRoom& room);
 
 }  // namespace uninstaller

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace uninstaller {
 
-// The paths of a list in code page 949, one a line and in file order. A line that is
-// not code page 949 names nothing and reads as an empty line, so it still counts.
+// The paths of a list in code page 949, one a line and in file order.
+struct PathList {
+    // A line that is not code page 949 names nothing and is empty here, so it still counts.
+    QStringList lines;
+    // The numbers, from 1, of those lines.
+    std::vector<qsizetype> undecodable;
+    bool operator==(const PathList&) const = default;
+};
+
+PathList parsePathList(QByteArrayView text);
 // Nothing when the file cannot be read.
-std::optional<QStringList> readPathList(const QString& file);
+std::optional<PathList> readPathList(const QString& file);
 
 }  // namespace uninstaller

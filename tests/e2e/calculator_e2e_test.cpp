@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
@@ -30,6 +29,7 @@ protected:
         QFile::setPermissions(program, QFile::permissions(QStringLiteral(KV_CAL_BINARY)));
         // Started from elsewhere: the settings file belongs beside the program all the same.
         process.setWorkingDirectory(QDir::tempPath());
+        process.setProcessEnvironment(pinnedEnvironment());
     }
     void TearDown() override {
         if (process.state() != QProcess::NotRunning) {
@@ -74,13 +74,16 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     const QString box = waitForWindow(kBoxTitle, 10s);
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     pressKeys(box, {"Return"});
-    QThread::msleep(300);
-    EXPECT_FALSE(hasWindow(kBoxTitle));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !hasWindow(kBoxTitle); }, 10000));
 
-    // A whole trade: the calculation runs without a word.
-    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0", "0",
-                       "Return"});
-    QThread::msleep(500);
+    // A whole trade: the calculation runs without a word, and the buy total shows in its field
+    // seven fields on, bare while it has the focus, copied from there. A box in between would
+    // have taken those keys.
+    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
+                       "0", "Return"});
+    EXPECT_EQ(
+        copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
+        QStringLiteral("1000000"));
     EXPECT_FALSE(hasWindow(kBoxTitle));
 
     // Ctrl+Esc closes the window, which ends the program.

@@ -1,14 +1,30 @@
 #include "tests/e2e/desktop.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 namespace desktop {
 
+QProcessEnvironment pinnedEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("LC_"))) environment.remove(name);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    // A locale every machine has: with one that is not installed, X11 window titles are
+    // written in a form xdotool cannot match.
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 QString xdotool(const QStringList& args) {
     QProcess p;
+    p.setProcessEnvironment(pinnedEnvironment());
     p.start(QStringLiteral("xdotool"), args);
     if (!p.waitForFinished(10000) || p.exitCode() != 0) return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
@@ -43,6 +59,21 @@ QString windowSize(const QString& window) {
     const QString info = xdotool({"getwindowgeometry", window});
     const auto m = QRegularExpression(QStringLiteral("Geometry: (\\d+x\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString copiedBy(const QString& window, const QStringList& keys,
+                 std::chrono::milliseconds timeout) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    pressKeys(window, keys);
+    QString copied;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            copied = clipboard->text();
+            return !copied.isEmpty();
+        },
+        int(timeout.count()));
+    return came ? copied : QString();
 }
 
 }  // namespace desktop

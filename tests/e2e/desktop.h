@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -10,6 +11,10 @@ namespace desktop {
 
 using namespace std::chrono_literals;
 
+// The environment the real binaries and xdotool run in, whatever the test runs under:
+// the test's own display and one language, so window titles and number formats are the
+// same on every machine.
+QProcessEnvironment pinnedEnvironment();
 // Runs xdotool and returns what it printed; empty on failure.
 QString xdotool(const QStringList& args);
 // The id of a visible window whose title matches the pattern, waiting up to `timeout`.
@@ -22,5 +27,9 @@ void pressKeys(const QString& window, const QStringList& keys);
 QString windowSize(const QString& window);
 // A left click at a point of a window, relative to its top left corner.
 void click(const QString& window, int x, int y);
+// What the clipboard holds once the keys pressed in the window copied something, up to
+// `timeout`; empty when nothing came.
+QString copiedBy(const QString& window, const QStringList& keys,
+                 std::chrono::milliseconds timeout = 15s);
 
 }  // namespace desktop

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/desktop.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
 
 using namespace desktop;
@@ -57,54 +58,89 @@ struct EndLeftovers {
     }
 };
 
-}  // namespace
+// An installation with Korean names and its path list, a file beside it that is not listed,
+// and the run of the real uninstaller from there.
+class Uninstaller : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.makeFolder("kv");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUM_UNINSTALL), root + "kv/lum_uninstall"));
+        box.write("kv/kv_cal", "program");
+        box.write("kv/cal.ini", "[c1]\r\nleft=10\r\n");
+        box.write("kv/목표손절옵션/기본.kvi", "5\r\n");
+        box.makeFolder("kv/종목분석");
+        box.write("kept/남길파일.txt", "kept");
+        box.makeFolder("tmp");
+        box.makeFolder("run");
+        QFile::setPermissions(root + "run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-TEST(UninstallerEndToEnd, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd) {
+        const QByteArray kv = root.toUtf8() + "kv";
+        const QByteArray options = kv + "/" + QByteArray::fromHex("b8f1c7a5bcd5c0fdbfc9bcc7");
+        QByteArray list;
+        for (const QByteArray& line : {kv + "/kv_cal", kv + "/cal.ini",
+                                       options + "/" + QByteArray::fromHex("b1e2babb2e6b7669"),
+                                       options, kv + "/" + QByteArray::fromHex("c1beb8f1bad0bcae"),
+                                       kv + "/lum_uninstall", kv + "/deletememo.txt", kv})
+            list += line + "\r\n";
+        box.write("kv/deletememo.txt", list);
+        rootBefore = rootEntries();
+    }
+
+    // Starts the first run with the given temporary folder.
+    void start(const QString& tmpdir) {
+        QProcessEnvironment environment = pinnedEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), tmpdir);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + "run");
+        first.setProcessEnvironment(environment);
+        first.setWorkingDirectory(root);
+        // The copy inherits these channels, so a sanitizer report of either run lands here.
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.setStandardOutputFile(root + "output.txt", QIODevice::Append);
+        first.start(root + "kv/lum_uninstall", {});
+        ASSERT_TRUE(first.waitForStarted(kPatienceMs));
+    }
+
+    void expectFirstRunEnded() {
+        ASSERT_TRUE(first.waitForFinished(kPatienceMs));
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), 0);
+    }
+
+    void expectInstallationKept() {
+        for (const char* name : {"kv/lum_uninstall", "kv/kv_cal", "kv/cal.ini",
+                                 "kv/목표손절옵션/기본.kvi", "kv/종목분석", "kv/deletememo.txt"})
+            EXPECT_TRUE(box.exists(QString::fromUtf8(name))) << name;
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(rootEntries(), rootBefore) << "something was made in the file-system root";
+        const QByteArray output = box.read("output.txt");
+        EXPECT_FALSE(output.contains("Sanitizer")) << output.constData();
+        EXPECT_FALSE(output.contains("runtime error")) << output.constData();
+    }
+
+    static QStringList rootEntries() {
+        return QDir(QStringLiteral("/"))
+            .entryList({QStringLiteral("lum_uninstall-*")}, QDir::AllEntries);
+    }
+
     testing_support::Sandbox box;
     const QString root = QFileInfo(box.path()).canonicalFilePath() + QLatin1Char('/');
     EndLeftovers leftovers{root};
+    QStringList rootBefore;
+    QProcess first;
+};
+
+}  // namespace
+
+TEST_F(Uninstaller, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd) {
     const QStringList tempBefore =
         QDir::temp().entryList({QStringLiteral("lum_uninstall-*")}, QDir::AllEntries);
-
-    // The installation, with Korean names, and a file beside it that is not listed.
-    box.makeFolder("kv");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(LUM_UNINSTALL), root + "kv/lum_uninstall"));
-    box.write("kv/kv_cal", "program");
-    box.write("kv/cal.ini", "[c1]\r\nleft=10\r\n");
-    box.write("kv/목표손절옵션/기본.kvi", "5\r\n");
-    box.makeFolder("kv/종목분석");
-    box.write("kept/남길파일.txt", "kept");
-    box.makeFolder("tmp");
-    box.makeFolder("run");
-    QFile::setPermissions(root + "run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    const QByteArray kv = root.toUtf8() + "kv";
-    const QByteArray options = kv + "/" + QByteArray::fromHex("b8f1c7a5bcd5c0fdbfc9bcc7");
-    QByteArray list;
-    for (const QByteArray& line :
-         {kv + "/kv_cal", kv + "/cal.ini", options + "/" + QByteArray::fromHex("b1e2babb2e6b7669"),
-          options, kv + "/" + QByteArray::fromHex("c1beb8f1bad0bcae"), kv + "/lum_uninstall",
-          kv + "/deletememo.txt", kv})
-        list += line + "\r\n";
-    box.write("kv/deletememo.txt", list);
-
-    QProcess first;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), root + "tmp");
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + "run");
-    first.setProcessEnvironment(environment);
-    first.setWorkingDirectory(root);
-    // The copy inherits these channels, so a sanitizer report of either run lands here.
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.setStandardOutputFile(root + "output.txt");
-    first.start(root + "kv/lum_uninstall", {});
-    ASSERT_TRUE(first.waitForStarted(kPatienceMs));
+    start(root + "tmp");
 
     // Yes is the default button.
     ASSERT_TRUE(answerWithReturn(kConfirmTitle)) << "no confirmation, or it stayed";
-    ASSERT_TRUE(first.waitForFinished(kPatienceMs));
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.exitCode(), 0);
+    expectFirstRunEnded();
 
     // The completion box comes after the work.
     ASSERT_FALSE(waitForWindow(kReportTitle, kPatience).isEmpty()) << "no completion box";
@@ -121,7 +157,32 @@ TEST(UninstallerEndToEnd, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd)
 
     EXPECT_EQ(QDir::temp().entryList({QStringLiteral("lum_uninstall-*")}, QDir::AllEntries),
               tempBefore);
-    const QByteArray output = box.read("output.txt");
-    EXPECT_FALSE(output.contains("Sanitizer")) << output.constData();
-    EXPECT_FALSE(output.contains("runtime error")) << output.constData();
+}
+
+TEST_F(Uninstaller, WithoutAUsableTemporaryFolderItSaysSoAndStartsNothing) {
+    ASSERT_TRUE(QFile::link(root + "gone", root + "dangling"));
+    // Nobody, root included, makes a folder in /proc.
+    for (const QString& tmpdir : {root + "missing", root + "dangling", QStringLiteral("/proc")}) {
+        SCOPED_TRACE(tmpdir.toStdString());
+        start(tmpdir);
+        ASSERT_TRUE(answerWithReturn(kConfirmTitle));
+        ASSERT_TRUE(answerWithReturn(kReportTitle)) << "no box that says why";
+        expectFirstRunEnded();
+        expectInstallationKept();
+        EXPECT_EQ(processesRunningFrom(root), std::vector<pid_t>());
+    }
+}
+
+TEST_F(Uninstaller, ACopyThatCannotBeStartedIsRemovedAndTheUserTold) {
+    start(root + "tmp");
+    // The program file loses its run permission while the question is asked, so its copy
+    // has none either.
+    ASSERT_FALSE(waitForWindow(kConfirmTitle, kPatience).isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(root + "kv/lum_uninstall",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(answerWithReturn(kConfirmTitle));
+    ASSERT_TRUE(answerWithReturn(kReportTitle)) << "no box that says why";
+    expectFirstRunEnded();
+    expectInstallationKept();
+    EXPECT_EQ(QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

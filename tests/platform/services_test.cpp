@@ -1,26 +1,28 @@
+#include "platform/services.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
-#include <QKeyEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <map>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include "platform/error.h"
-#include "platform/services.h"
-#include "tests/support/qt_print.h"
+#include "tests/support/box_answer.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"
 
 using namespace platform;
+using testing_support::BoxAnswer;
+using testing_support::SeenBox;
 
 TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(errorBoxText(QStringLiteral("'x' is not a valid integer value")),
@@ -46,68 +48,47 @@ TEST(Silently, SwallowsAndGoesOn) {
     EXPECT_EQ(after, 1);
 }
 
-namespace {
-// Reads the box that is shown, then presses the button with the given text.
-struct BoxSeen {
-    QString title, text, buttons, defaultButton;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-void answerNextBox(BoxSeen& seen, const QString& press, int key = 0) {
-    QTimer::singleShot(50, [&seen, press, key] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        for (auto* b : box->buttons()) seen.buttons += b->text() + QLatin1Char('|');
-        if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
-        if (key) {
-            QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(box, &ev);
-            return;
-        }
-        for (auto* b : box->buttons())
-            if (b->text() == press) b->click();
-    });
-}
-}  // namespace
-
 TEST(QtServices, MessageBoxesHaveTheirCaptionIconAndButtons) {
     setApplicationTitle(QStringLiteral("KV 주식계산기"));
-    BoxSeen seen;
-    answerNextBox(seen, QStringLiteral("OK"));
+    BoxAnswer answer(QStringLiteral("OK"));
     qtServices().message(QStringLiteral("수량이 기록되지 않았습니다."));
+    const SeenBox& seen = answer.seen();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_FALSE(seen.forced);
     EXPECT_EQ(seen.title, QStringLiteral("KV 주식계산기"));
     EXPECT_EQ(seen.text, QStringLiteral("수량이 기록되지 않았습니다."));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QStringLiteral("OK|"));
 
-    BoxSeen error;
-    answerNextBox(error, QStringLiteral("OK"));
+    BoxAnswer errorAnswer(QStringLiteral("OK"));
     qtServices().errorBox(QStringLiteral("'9e9' is not a valid integer value"));
+    const SeenBox& error = errorAnswer.seen();
+    ASSERT_TRUE(error.shown);
+    EXPECT_FALSE(error.forced);
     EXPECT_EQ(error.title, QStringLiteral("KV 주식계산기"));
     EXPECT_EQ(error.text, QStringLiteral("'9e9' is not a valid integer value."));
     EXPECT_EQ(error.icon, QMessageBox::Critical);
 }
 
 TEST(QtServices, ConfirmAnswersYesNoAndEscapeMeansNo) {
-    BoxSeen seen;
-    answerNextBox(seen, QStringLiteral("&Yes"));
+    BoxAnswer yes(QStringLiteral("&Yes"));
     EXPECT_TRUE(qtServices().confirm(QStringLiteral("delete?")));
+    const SeenBox& seen = yes.seen();
+    EXPECT_FALSE(seen.forced);
     EXPECT_EQ(seen.title, QStringLiteral("Confirm"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_TRUE(seen.buttons.contains(QStringLiteral("&Yes|")));
     EXPECT_TRUE(seen.buttons.contains(QStringLiteral("&No|")));
     EXPECT_EQ(seen.defaultButton, QStringLiteral("&Yes"));
 
-    BoxSeen no;
-    answerNextBox(no, QStringLiteral("&No"));
+    BoxAnswer no(QStringLiteral("&No"));
     EXPECT_FALSE(qtServices().confirm(QStringLiteral("delete?")));
+    EXPECT_FALSE(no.seen().forced);
 
-    BoxSeen esc;
-    answerNextBox(esc, QString(), Qt::Key_Escape);
+    BoxAnswer escape(QString(), Qt::Key_Escape);
     EXPECT_FALSE(qtServices().confirm(QStringLiteral("delete?")));
+    EXPECT_TRUE(escape.seen().shown);
+    EXPECT_FALSE(escape.seen().forced);
 }
 
 TEST(QtServices, FoldersEndWithASeparator) {
@@ -257,4 +238,23 @@ while [ ! -e '%1/release' ] && [ "$i" -lt 300 ]; do /bin/sleep 0.1; i=$((i + 1))
     EXPECT_FALSE(sandbox.exists(QStringLiteral("done"))) << "openUrl waited for the opener";
     sandbox.write(QStringLiteral("release"), {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return sandbox.exists(QStringLiteral("done")); }, 10000));
+}
+
+TEST(QtServices, TheTemporaryFolderIsNeverMadeUpWhenTheSystemNamesNone) {
+    testing_support::Sandbox box;
+    box.makeFolder("tmp");
+    ASSERT_TRUE(QFile::link(box.path("gone"), box.path("dangling")));
+    const QString real = QFileInfo(box.path("tmp")).canonicalFilePath() + QLatin1Char('/');
+    const struct {
+        QString tmpdir, folder;
+    } rows[] = {
+        {box.path("tmp"), real},
+        {box.path("missing"), QString()},
+        {box.path("dangling"), QString()},
+    };
+    for (const auto& row : rows) {
+        ScopedEnvironment env;
+        env.set("TMPDIR", row.tmpdir);
+        EXPECT_EQ(qtServices().tempFolder(), row.folder) << row.tmpdir.toStdString();
+    }
 }

@@ -145,6 +145,19 @@ TEST_F(SpinEditTest, ABoundedSpinEditClampsOnSetAndOnExitOnly) {
     EXPECT_EQ(spin->text(), QString());  // no number: left as it is
 }
 
+TEST_F(SpinEditTest, BoundsTheWrongWayRoundMeanTheRangeBetweenThem) {
+    spin->setMinValue(100);
+    spin->setMaxValue(1);
+    const std::pair<int32_t, const char*> rows[] = {{0, "1"}, {50, "50"}, {250, "100"}};
+    for (const auto& [value, text] : rows) {
+        spin->setValue(value);
+        EXPECT_EQ(spin->text(), QString::fromLatin1(text)) << value;
+    }
+    retype(spin, QString());
+    rate->setFocus();
+    EXPECT_EQ(spin->text(), QString());  // reads as the minimum, which lies within the range
+}
+
 TEST_F(SpinEditTest, SignalsEveryRealChangeOnceAndAtOnce) {
     QSignalSpy changed(spin, &SpinEdit::changed);
     spin->setText(QStringLiteral("0"));  // the text it already shows

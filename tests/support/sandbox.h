@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,7 +19,9 @@ public:
     QByteArray read(const QString& name) const;
 
 private:
-    QTemporaryDir dir_;
+    // Named apart from the application, whose title holds a blank and Korean letters that a
+    // command line or a C locale would not take.
+    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kv_test-XXXXXX")};
 };
 
 }  // namespace testing_support

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own, so that GUI tests running side by side never
-# take the keyboard focus from each other.
+# take the keyboard focus from each other; with --language, in that language whatever the
+# machine's.
+#   with_display.sh [--language LOCALE] COMMAND...
 set -u
+language=()
+if [ "${1:-}" = "--language" ]; then
+    language=(env -u LANGUAGE "LANG=$2" "LC_ALL=$2")
+    shift 2
+fi
 fdfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xpid=$!
@@ -20,7 +27,7 @@ export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR="$runtime"
-"$@"
+"${language[@]}" "$@"
 status=$?
 rm -rf "$runtime"
 kill "$xpid" 2>/dev/null

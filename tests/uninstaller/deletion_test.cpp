@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <optional>
 
+#include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
 #include "uninstaller/delete_path.h"
 
@@ -47,15 +50,27 @@ TEST(DeletePath, DeletesFilesAndLinksAndRemovesOnlyEmptyFolders) {
     }
 }
 
-TEST(RemainingPaths, ListsWhatStillExistsOnceInListOrder) {
+TEST(Leftovers, ListsWhatStillExistsOnceInListOrderAndNumbersLinesThatNameNothing) {
     Sandbox box;
     box.write("b/file", "x");
     box.makeFolder("a");
     ASSERT_TRUE(QFile::link(box.path("nowhere"), box.path("dangling")));
-    const QStringList lines{box.path("b"),      QString(),     box.path("gone"),    box.path("a"),
-                            box.path("b/file"), box.path("b"), box.path("dangling")};
-    EXPECT_EQ(remainingPaths(lines), QStringList({box.path("b"), box.path("a"), box.path("b/file"),
-                                                  box.path("dangling")}));
+    PathList list;
+    list.lines = QStringList{box.path("b"),
+                             QString(),
+                             box.path("gone"),
+                             box.path("a"),
+                             box.path("b/file"),
+                             box.path("b"),
+                             box.path("dangling"),
+                             QString(),
+                             box.path(QString(300, 'n')),
+                             box.path("a").repeated(400),
+                             box.path("gone/below")};
+    list.undecodable = {8};
+    EXPECT_EQ(leftovers(list),
+              QStringList({box.path("b"), box.path("a"), box.path("b/file"), box.path("dangling"),
+                           "8번째 줄", "9번째 줄", "10번째 줄"}));
 }
 
 namespace {
@@ -66,20 +81,48 @@ QStringList numbered(int count) {
 }
 
 struct ReportRow {
-    std::optional<QStringList> remaining;
+    std::optional<QStringList> left;
     QString text;
 };
 }  // namespace
 
 TEST(DeletionReport, TellsCompletionOnlyWhenNothingIsLeft) {
+    const ReportRoom room{QApplication::font(), 10000, 20};
     const QString left = QStringLiteral("삭제하지 못한 항목이 있습니다.\n");
     const ReportRow rows[] = {
         {std::nullopt, QStringLiteral("삭제 목록을 읽을 수 없습니다.")},
         {QStringList(), QStringLiteral("프로그램 삭제가 완료되었습니다.")},
-        {QStringList({"/opt/kv/목표손절옵션"}), left + "/opt/kv/목표손절옵션"},
+        {QStringList({"/opt/kv/목표손절옵션", "2번째 줄"}),
+         left + "/opt/kv/목표손절옵션\n2번째 줄"},
         {numbered(20), left + numbered(20).join('\n')},
         {numbered(21), left + numbered(20).join('\n') + QStringLiteral("\n외 1개")},
         {numbered(25), left + numbered(20).join('\n') + QStringLiteral("\n외 5개")},
     };
-    for (const auto& row : rows) EXPECT_EQ(deletionReport(row.remaining), row.text);
+    for (const auto& row : rows) EXPECT_EQ(deletionReport(row.left, room), row.text);
+}
+
+TEST(DeletionReport, ShortensEachPathInItsMiddleToTheRoom) {
+    const QFontMetrics metrics(QApplication::font());
+    const QString path = QStringLiteral("/opt/kv/삭제 안 되는 폴더/").repeated(10) + "끝.txt";
+    const int width = metrics.horizontalAdvance(path) / 4;
+    const ReportRoom room{QApplication::font(), width, 2};
+    const QStringList lines =
+        deletionReport(QStringList({path, "/opt/kv", path}), room).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[2], QStringLiteral("/opt/kv"));
+    EXPECT_EQ(lines[3], QStringLiteral("외 1개"));
+    EXPECT_TRUE(lines[1].startsWith("/opt/kv/")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("끝.txt")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("…"))) << lines[1].toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(lines[1]), width);
+}
+
+TEST(ReportRoom, TakesAtMostHalfTheScreenAndListsFewerPathsOnASmallOne) {
+    const ReportRoom wide = reportRoom(QSize(1920, 1080));
+    EXPECT_EQ(wide.items, 20);
+    EXPECT_LE(wide.width, 500);
+    const ReportRoom small = reportRoom(QSize(640, 200));
+    EXPECT_LE(small.width, 320);
+    EXPECT_GE(small.items, 1);
+    EXPECT_LE(small.items * QFontMetrics(small.font).lineSpacing(), 100);
 }

@@ -8,13 +8,15 @@
 
 using namespace uninstaller;
 
-TEST(ReadPathList, DecodesEachLineAndKeepsUndecodableLinesAsEmpty) {
+TEST(ReadPathList, DecodesEachLineAndKeepsUndecodableLinesAsEmptyByNumber) {
     testing_support::Sandbox box;
     box.write("deletememo.txt", QByteArray::fromHex("2f6f70742f6b762f") +
                                     QByteArray::fromHex("c7d1b1db") +
                                     "\r\n/opt/kv/\xc9\xa1.txt\r\n\r\n/opt/kv\r\n");
-    EXPECT_EQ(readPathList(box.path("deletememo.txt")),
-              QStringList({"/opt/kv/한글", "", "", "/opt/kv"}));
+    const std::optional<PathList> list = readPathList(box.path("deletememo.txt"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->lines, QStringList({"/opt/kv/한글", "", "", "/opt/kv"}));
+    EXPECT_EQ(list->undecodable, std::vector<qsizetype>({2}));
 }
 
 TEST(ReadPathList, GivesNothingForAListThatCannotBeRead) {

@@ -2,14 +2,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
 
 #include "platform/gauge.h"
+#include "tests/support/box_answer.h"
+#include "tests/support/cp949_encode.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"
 #include "uninstaller/Unit1.h"
@@ -25,6 +31,7 @@ const QString kCannotCopy = QStringLiteral("임시 폴더에 복사하지 못해
 const QString kDone = QStringLiteral("프로그램 삭제가 완료되었습니다.");
 const QString kLeft = QStringLiteral("삭제하지 못한 항목이 있습니다.");
 const QString kUnreadable = QStringLiteral("삭제 목록을 읽을 수 없습니다.");
+const QString kCannotStart = QStringLiteral("삭제 프로그램을 시작하지 못했습니다.");
 
 // Names of an installation as the path list holds them, in code page 949.
 const QByteArray kOptionsFolder = QByteArray::fromHex("b8f1c7a5bcd5c0fdbfc9bcc7");  // 목표손절옵션
@@ -86,6 +93,10 @@ TEST(Form1, IsABorderlessPanelWithItsGauge) {
     auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Uninstaller"));
+    // Whole, in the font that stands in for the design's.
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(label->height(), label->sizeHint().height());
+    EXPECT_TRUE(panel->rect().contains(label->geometry())) << label->geometry();
     platform::Gauge& g = gauge(form);
     EXPECT_EQ(g.geometry(), QRect(6, 6, 239, 17));
     EXPECT_EQ(g.kind(), platform::Gauge::HorizontalBar);
@@ -161,29 +172,46 @@ TEST(Form1, YesCopiesIntoAPrivateFolderAndStartsTheCopyThere) {
     expectClosingTimerArmed(form);
 }
 
-TEST(Form1, ACopyThatFailsStartsNothingAndTellsTheUser) {
+TEST(Form1, ACopyThatCannotBeMadeOrStartedLeavesNothingAndTellsTheUser) {
     struct Row {
         const char* what;
         std::function<void(Machine&)> spoil;
+        QString message;
+        bool started = false;
     };
     const Row rows[] = {
         {"no program file beside the list",
-         [](Machine& m) { m.program.write("deletememo.txt", listOf({"/opt/kv"})); }},
-        {"no temporary folder",
+         [](Machine& m) { QFile::remove(m.program.path("lum_uninstall")); }, kCannotCopy},
+        {"no temporary folder", [](Machine& m) { m.services.temp.clear(); }, kCannotCopy},
+        {"a temporary folder that does not exist",
+         [](Machine& m) { m.services.temp = m.temp.path("missing/"); }, kCannotCopy},
+        // Nobody, root included, makes a folder there.
+        {"a read-only temporary folder", [](Machine& m) { m.services.temp = "/proc/"; },
+         kCannotCopy},
+        {"a list that cannot be read",
          [](Machine& m) {
-             m.program.write("lum_uninstall", "program");
-             m.program.write("deletememo.txt", listOf({"/opt/kv"}));
-             m.services.temp = m.temp.path("missing/");
-         }},
+             QFile::remove(m.program.path("deletememo.txt"));
+             ASSERT_TRUE(QFile::link("/proc/self/mem", m.program.path("deletememo.txt")));
+         },
+         kUnreadable},
+        {"a copy that does not start", [](Machine& m) { m.services.startResult = false; },
+         kCannotStart, true},
     };
     for (const auto& row : rows) {
         Machine m;
+        m.program.write("lum_uninstall", "program");
+        m.program.write("deletememo.txt", listOf({"/opt/kv"}));
         row.spoil(m);
         TForm1 form(m.services);
         form.show();
-        EXPECT_EQ(m.services.calls,
-                  std::vector<Call>({{"confirm", kAsk}, kBusy, kDefault, {"message", kCannotCopy}}))
-            << row.what;
+        std::vector<Call> expected{{"confirm", kAsk}, kBusy};
+        if (row.started) {
+            ASSERT_EQ(m.services.texts("start").size(), 1) << row.what;
+            expected.push_back({"start", m.services.texts("start").front()});
+        }
+        expected.push_back(kDefault);
+        expected.push_back({"message", row.message});
+        EXPECT_EQ(m.services.calls, expected) << row.what;
         EXPECT_TRUE(entries(m.temp.path()).isEmpty()) << row.what;
         expectClosingTimerArmed(form);
     }
@@ -246,6 +274,88 @@ TEST(Form1, TheCopyDeletesTheListedPathsAndReportsWhatRemains) {
     }
 }
 
+TEST(Form1, LinesThatNameNothingItCanActOnAreLeftAndReportedByNumber) {
+    struct Row {
+        const char* what;
+        std::vector<QByteArray> lines;  // "@" stands for the installation folder
+        QStringList left;               // "@" likewise
+    };
+    const QByteArray undecodable = "@/\xc9\xa1.txt";
+    const QByteArray longName = "@/" + QByteArray(300, 'a');
+    const QByteArray longPath = "@" + QByteArray("/a").repeated(2500);
+    const Row rows[] = {
+        {"nothing else listed",
+         {undecodable, "", longName, longPath},
+         {"1번째 줄", "3번째 줄", "4번째 줄"}},
+        {"among paths done and left",
+         {"@/kv_cal", longPath, "@/full", undecodable, "@/kv_cal"},
+         {"2번째 줄", "@/full", "4번째 줄"}},
+    };
+    for (const auto& row : rows) {
+        Machine m;
+        Sandbox installation;
+        installation.write("kv_cal", "program");
+        installation.write("full/cal.ini", "[c1]\r\n");
+        const QByteArray at = installation.path().chopped(1).toUtf8();
+        std::vector<QByteArray> lines;
+        for (QByteArray line : row.lines) lines.push_back(line.replace('@', at));
+        m.program.write("deletememo.txt", listOf(lines));
+        m.program.write("lum_check.txx", "");
+        TForm1 form(m.services);
+        form.show();
+
+        QStringList report{kLeft};
+        for (QString item : row.left) report << item.replace('@', QString::fromUtf8(at));
+        EXPECT_EQ(m.services.texts("message"), QStringList({report.join('\n')})) << row.what;
+        EXPECT_EQ(gauge(form).percent(), 100) << row.what;
+    }
+}
+
+namespace {
+// Shows its messages in real boxes as well.
+struct ShowingServices : RecordingServices {
+    void message(const QString& text) override {
+        RecordingServices::message(text);
+        platform::qtServices().message(text);
+    }
+};
+}  // namespace
+
+TEST(Form1, TheReportOfManyLongLeftoversFitsOnTheScreenWithItsButton) {
+    Sandbox program;
+    Sandbox installation;
+    ShowingServices services;
+    services.program = program.path();
+    services.screen = QGuiApplication::primaryScreen()->size();
+    // Folders that stay, for the file in each; their names wrap wherever they may.
+    const QString name = QStringLiteral("삭제 안 되는 폴더 이름 ").repeated(6).trimmed();
+    std::vector<QByteArray> lines;
+    for (int i = 0; i < 30; ++i) {
+        const QString folder = QStringLiteral("%1 %2/%1 %2").arg(name).arg(i);
+        installation.write(folder + "/keep.txt", "x");
+        lines.push_back(*testing_support::encodeCp949(installation.path(folder)));
+    }
+    program.write("deletememo.txt", listOf(lines));
+    program.write("lum_check.txx", "");
+
+    testing_support::BoxAnswer answer(QStringLiteral("OK"));
+    TForm1 form(services);
+    form.show();
+    const testing_support::SeenBox& seen = answer.seen();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_FALSE(seen.forced);
+    EXPECT_TRUE(seen.screen.contains(seen.frame)) << seen.frame << " on " << seen.screen;
+    EXPECT_TRUE(seen.frame.contains(seen.okButton)) << seen.okButton << " in " << seen.frame;
+    const QStringList shown = seen.text.split('\n');
+    ASSERT_EQ(shown.size(), 22);
+    EXPECT_EQ(shown.front(), kLeft);
+    EXPECT_EQ(shown.back(), QStringLiteral("외 10개"));
+    for (const QString& path : shown.mid(1, 20)) {
+        EXPECT_TRUE(path.startsWith(installation.path().left(8))) << path.toStdString();
+        EXPECT_TRUE(path.contains(QStringLiteral("…"))) << path.toStdString();
+    }
+}
+
 TEST(Form1, ACopyWhoseListCannotBeReadSaysSoAndDeletesNothing) {
     Machine m;
     Sandbox installation;
@@ -271,9 +381,10 @@ TEST(Form1, TheTimerClosesTheWindowOnceAndTicksAfterTheEndMarkerChangeNothing) {
     EXPECT_EQ(m.services.processEventsCount, 1);
 
     TForm1 ending(m.services);
+    QSignalSpy ticks(&timer(ending), &QTimer::timeout);
     ending.show();
     ending.setWindowTitle(QStringLiteral("end"));
-    QTest::qWait(300);
+    ASSERT_TRUE(ticks.wait(5000));
     EXPECT_TRUE(ending.isVisible());
     EXPECT_EQ(ending.size(), QSize(250, 42));
     ending.close();
