@@ -60,14 +60,19 @@ TEST_F(EnduranceTest, AThousandMixedCommandsLeaveTheLastCalculationAsTheFirstAnd
             pressEnter();
         },
     };
+    // Whatever the commands make on first use is there after one round of them.
+    qsizetype objectsAfterOneRound = 0;
     for (int i = 0; i < 1000; ++i) {
         commands[i % std::size(commands)]();
         QApplication::processEvents();
+        if (i + 1 == std::ssize(commands))
+            objectsAfterOneRound = window->findChildren<QObject*>().size();
     }
 
     fill();
     click("SpeedButton4");
     EXPECT_EQ(shown(), first);
+    EXPECT_EQ(window->findChildren<QObject*>().size(), objectsAfterOneRound);
     EXPECT_TRUE(services.calls.empty());
     EXPECT_FALSE(platform::leaksNow());
 }
