@@ -220,6 +220,10 @@ TEST(QtServices, OpenUrlHandsTheExactAddressToTheDesktopsOpenerAndDoesNotWait) {
     // The stand-in records its arguments, then stays until the test lets it go.
     QString dir = sandbox.path();
     dir.chop(1);
+    // Qt starts the desktop's opener from one command line split at blanks; the folders an
+    // opener is installed in have none.
+    if (dir.contains(QLatin1Char(' ')))
+        GTEST_SKIP() << "the temporary folder's path holds a blank: " << dir.toStdString();
     const QString opener = QStringLiteral(R"(#!/bin/sh
 printf '%s\n' "$@" > '%1/seen'
 : > '%1/written'
