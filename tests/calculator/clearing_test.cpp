@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "platform/gauge.h"
+#include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/input_aids_fixture.h"
 
 using input_aids::allInputs;
@@ -109,8 +110,7 @@ TEST_F(ClearingTest, RightAfterStartUpTheZerosGiveWayToEmptyBoxes) {
     EXPECT_EQ(text("Edit5"), QStringLiteral("5"));
     // The next calculation stops at the missing quantity.
     click("SpeedButton4");
-    EXPECT_EQ(services.texts("message"),
-              QStringList{QStringLiteral("수량이 기록되지 않았습니다.")});
+    EXPECT_EQ(services.texts("message"), QStringList{calculate_messages::kNoQuantity});
 }
 
 TEST_F(ClearingTest, EachPageClearEmptiesItsOwnPageOnly) {

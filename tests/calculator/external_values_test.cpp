@@ -5,12 +5,14 @@
 
 #include "calculator/fields.h"
 #include "platform/memo_lines.h"
+#include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {
 
+using namespace calculate_messages;
+
 const QString kFolder = QStringLiteral("종목분석");
-const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
 const QString kStamp = QStringLiteral("2024년 3월 5일  9시 7분 ");
 
 // The inputs of the three pages, the fields of an external values record, in its order.

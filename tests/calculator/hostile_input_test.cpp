@@ -1,13 +1,14 @@
 // Texts a user can type or paste, or a file can hold, that no field reads as an ordinary
 // number: the window steps, corrects, leaves and calculates with them and goes on.
 #include "calculator/fields.h"
+#include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/spin_input.h"
 
 namespace {
 
-const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
-const QString kFixInput = QStringLiteral("잘못기록한 값을 수정한 후 재시도해 주세요.");
+using namespace calculate_messages;
+
 const QString kInvalidFloat = QStringLiteral("Invalid floating point operation");
 
 }  // namespace

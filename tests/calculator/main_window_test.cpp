@@ -13,13 +13,12 @@
 
 #include "calculator/fields.h"
 #include "platform/application.h"
+#include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {
 
-const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
-const QString kNoBuyPrice = QStringLiteral("매수가가 기록되지 않았습니다.");
-const QString kFixInput = QStringLiteral("잘못기록한 값을 수정한 후 재시도해 주세요.");
+using namespace calculate_messages;
 
 enum class Trigger { Enter, Toolbar, ContextMenu };
 

@@ -1,7 +1,9 @@
 #include "tests/calculator/advice_texts.h"
+#include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/hidden_pages_fixture.h"
 
 using namespace advice_texts;
+using namespace calculate_messages;
 
 namespace {
 
@@ -172,8 +174,7 @@ TEST_F(PositionAnalysisTest, ARefusedCalculationLeavesTheAnalysis) {
     const QStringList memo3 = lines("Memo3"), memo4 = lines("Memo4");
     enter({{"W1", "20000"}, {"s1", "0"}});
     calculate();
-    EXPECT_EQ(services.texts(QStringLiteral("message")),
-              QStringList{QStringLiteral("수량이 기록되지 않았습니다.")});
+    EXPECT_EQ(services.texts(QStringLiteral("message")), QStringList{kNoQuantity});
     EXPECT_EQ(analysis(), fields);
     EXPECT_EQ(lines("Memo3"), memo3);
     EXPECT_EQ(lines("Memo4"), memo4);

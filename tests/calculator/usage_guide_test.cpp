@@ -5,10 +5,13 @@
 #include <QTabWidget>
 
 #include "calculator/fields.h"
+#include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/calculator/window_state.h"
 
 namespace {
+
+using namespace calculate_messages;
 
 using Call = testing_support::RecordingServices::Call;
 
@@ -21,8 +24,6 @@ const QString kBuyPrice = QStringLiteral("매수가를 기록하세요.");
 const QString kSellPrice = QStringLiteral("매도가를 기록하세요.");
 const QString kClosing = QStringLiteral(
     "\"계산하기\"를 클릭하여 입력된 값에 맞는 손익과 수수료등의 다양한 결과를 볼 수 있다.");
-const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
-const QString kNoBuyPrice = QStringLiteral("매수가가 기록되지 않았습니다.");
 
 // The options that the preparation step paints: r1 to r4.
 QStringList optionNames() {
