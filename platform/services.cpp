@@ -22,6 +22,12 @@ QString g_title;
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// The buttons show their text only, whatever icons the style would put beside it.
+int execPlain(QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+    return box.exec();
+}
+
 QString withSeparator(QString folder) {
     folder = QDir::toNativeSeparators(folder);
     if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
@@ -34,14 +40,14 @@ public:
         QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
                         dialogParent());
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.exec();
+        execPlain(box);
     }
 
     void errorBox(const QString& description) override {
         QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(description),
                         QMessageBox::Ok, dialogParent());
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.exec();
+        execPlain(box);
     }
 
     bool confirm(const QString& text) override {
@@ -51,7 +57,7 @@ public:
         box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        return execPlain(box) == QMessageBox::Yes;
     }
 
     bool openFile(FileDialog& dialog) override { return run(dialog, QFileDialog::AcceptOpen); }

@@ -69,7 +69,7 @@ TEST(AboutBox, ShowsItsSettingsAndOpensTheLinkThroughTheServices) {
         QString title, name, version, link, memory, platform, defaultButton;
         QFont nameFont, linkFont;
         QColor linkColour;
-        bool fixedSize = false;
+        bool fixedSize = false, buttonIcons = false;
         QPoint centre, screenCentre;
         bool openAfterLink = false;
         QStringList urlsWhileOpen;
@@ -87,8 +87,10 @@ TEST(AboutBox, ShowsItsSettingsAndOpensTheLinkThroughTheServices) {
         seen.fixedSize = box->minimumSize() == box->maximumSize();
         seen.centre = box->geometry().center();
         seen.screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        for (auto* b : box->findChildren<QPushButton*>())
+        for (auto* b : box->findChildren<QPushButton*>()) {
             if (b->isDefault()) seen.defaultButton = b->text();
+            seen.buttonIcons = seen.buttonIcons || !b->icon().isNull();
+        }
         if (auto* link = box->findChild<QLabel*>(QStringLiteral("jump"))) {
             seen.linkFont = link->font();
             seen.linkColour = link->palette().color(QPalette::WindowText);
@@ -116,6 +118,7 @@ TEST(AboutBox, ShowsItsSettingsAndOpensTheLinkThroughTheServices) {
     EXPECT_EQ(seen.platform, QStringLiteral("플랫폼: ") + QSysInfo::prettyProductName() +
                                  QStringLiteral(", ") + QSysInfo::currentCpuArchitecture());
     EXPECT_EQ(seen.defaultButton, QStringLiteral("OK"));
+    EXPECT_FALSE(seen.buttonIcons);
     EXPECT_TRUE(seen.fixedSize);
     EXPECT_LE((seen.centre - seen.screenCentre).manhattanLength(), 2);
     // The link opened through the services while the box stayed open.

@@ -59,6 +59,7 @@ TEST(QtServices, MessageBoxesHaveTheirCaptionIconAndButtons) {
     EXPECT_EQ(seen.text, QStringLiteral("수량이 기록되지 않았습니다."));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QStringLiteral("OK|"));
+    EXPECT_FALSE(seen.buttonIcons);
 
     BoxAnswer errorAnswer(QStringLiteral("OK"));
     qtServices().errorBox(QStringLiteral("'9e9' is not a valid integer value"));
@@ -68,6 +69,7 @@ TEST(QtServices, MessageBoxesHaveTheirCaptionIconAndButtons) {
     EXPECT_EQ(error.title, QStringLiteral("KV 주식계산기"));
     EXPECT_EQ(error.text, QStringLiteral("'9e9' is not a valid integer value."));
     EXPECT_EQ(error.icon, QMessageBox::Critical);
+    EXPECT_FALSE(error.buttonIcons);
 }
 
 TEST(QtServices, ConfirmAnswersYesNoAndEscapeMeansNo) {
@@ -80,6 +82,7 @@ TEST(QtServices, ConfirmAnswersYesNoAndEscapeMeansNo) {
     EXPECT_TRUE(seen.buttons.contains(QStringLiteral("&Yes|")));
     EXPECT_TRUE(seen.buttons.contains(QStringLiteral("&No|")));
     EXPECT_EQ(seen.defaultButton, QStringLiteral("&Yes"));
+    EXPECT_FALSE(seen.buttonIcons);
 
     BoxAnswer no(QStringLiteral("&No"));
     EXPECT_FALSE(qtServices().confirm(QStringLiteral("delete?")));

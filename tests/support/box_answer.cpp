@@ -52,7 +52,10 @@ void BoxAnswer::look() {
     seen_.title = box->windowTitle();
     seen_.text = box->text();
     seen_.icon = box->icon();
-    for (QAbstractButton* b : box->buttons()) seen_.buttons += b->text() + QLatin1Char('|');
+    for (QAbstractButton* b : box->buttons()) {
+        seen_.buttons += b->text() + QLatin1Char('|');
+        seen_.buttonIcons = seen_.buttonIcons || !b->icon().isNull();
+    }
     if (box->defaultButton()) seen_.defaultButton = box->defaultButton()->text();
     seen_.frame = box->frameGeometry();
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))

@@ -15,6 +15,7 @@ struct SeenBox {
     // The box stayed after the answer and was closed by force.
     bool forced = false;
     QString title, text, buttons, defaultButton;
+    bool buttonIcons = false;  // a button shows an icon beside its text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QRect frame;     // the box on the screen, frame included
     QRect okButton;  // its "OK" button on the screen
