@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/memo_lines.h"
+#include "platform/picture.h"
 #include "platform/spin_edit.h"
 
 Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hiddenPages)
@@ -34,7 +35,7 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hidden
 
     const QIcon icon = glyphs::program();
     setWindowIcon(icon);
-    ui->Image1->setIcon(icon);
+    ui->Image1->setPixmap(icon.pixmap(QSize(36, 36), devicePixelRatio()));
     const QIcon newFile = glyphs::newFile();  // the pages' Clear buttons too
     for (auto* b : {ui->SpeedButton9, ui->SpeedButton7}) b->setIcon(newFile);
     ui->SpeedButton4->setIcon(glyphs::calculate());
@@ -209,7 +210,7 @@ void Tf_cal::bindHandlers() {
     choose(N11, &Tf_cal::N11Click);
     choose(N1111, &Tf_cal::N1111Click);
 
-    click(ui->Image1, &Tf_cal::Image1Click);
+    bind(ui->Image1, &platform::Picture::clicked, &Tf_cal::Image1Click);
     choose(ui->N36, &Tf_cal::Image1Click);
     click(ui->RxSpeedButton14, &Tf_cal::RxSpeedButton14Click);
     choose(ui->N24, &Tf_cal::RxSpeedButton14Click);

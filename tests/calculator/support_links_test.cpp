@@ -99,3 +99,21 @@ TEST_F(SupportLinksTest, ToolbarCursorsAndTooltips) {
     EXPECT_EQ(find("Image1")->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(find("Image1")->toolTip(), QString());
 }
+
+// The program's picture is a picture, not a button: hovering or pressing it draws nothing, and a
+// click opens the about box once it is released.
+TEST_F(SupportLinksTest, ThePictureLooksTheSameHoveredOrPressed) {
+    QWidget* picture = find("Image1");
+    const QPoint centre = picture->rect().center();
+    QTest::mouseMove(window.get(), QPoint(5, window->height() - 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->underMouse(); }));
+    const QImage still = picture->grab().toImage();
+    QTest::mouseMove(picture, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->underMouse(); }));
+    EXPECT_EQ(picture->grab().toImage(), still);
+    QTest::mousePress(picture, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(picture->grab().toImage(), still);
+    EXPECT_TRUE(services.calls.empty());
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(services.texts("about").size(), 1);
+}
