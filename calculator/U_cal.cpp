@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <algorithm>
 #include <initializer_list>
@@ -171,6 +173,10 @@ void Tf_cal::buildMenus() {
     PopupMenu4->addMenu(nonvisual1)->setVisible(false);
     connect(ui->Panel3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu4->popup(ui->Panel3->mapToGlobal(pos)); });
+    // F10 goes to the menu bar, as Alt does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        platform::runHandler(services_, [&] { platform::toggleMenuBarByKeyboard(*menuBar()); });
+    });
 }
 
 template <class Sender, class Signal>
@@ -330,13 +336,14 @@ bool Tf_cal::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // Enter belongs to the calculate command from every field of the window: keep any
-    // widget from claiming it before the shortcut is tried.
+    // widget from claiming it before the shortcut is tried. In the menu bar it runs the item
+    // the keyboard is on.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
             widget->window() == this) {
-            event->ignore();
+            event->setAccepted(widget == menuBar() && menuBar()->activeAction());
             return true;
         }
     }

@@ -1,35 +1,37 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
+#include <QPointer>
 #include <functional>
+#include <vector>
 
+class QMenuBar;
 class QWidget;
 
 namespace platform {
 
-// Whether a focus change leaves or enters a field. Deactivating the window, opening a pop-up
-// menu or entering the menu bar takes the focus away only for a while: the field is not left.
-bool movesFocus(Qt::FocusReason reason);
-
-// Enter and exit calls for widgets that have no such signals, by the rule above. The calls
-// must not throw; one that does is swallowed, so nothing ever reaches Qt.
-class FocusWatch : public QObject {
+// Enter and exit calls for fields, as a user means them: a field is entered when the focus
+// lands on it from elsewhere in its window, and left when the focus next lands elsewhere in that
+// window. A box, another window, a menu or the menu bar that holds the focus for a while leaves
+// nothing: when the focus comes back to the same field nothing runs; when it lands on another,
+// the field it left runs its exit first, then the new one its enter.
+//
+// The calls stop when the watch is destroyed. They must not throw; one that does is swallowed.
+class FocusWatch {
 public:
     using Call = std::function<void()>;
 
-    explicit FocusWatch(QObject* parent = nullptr) : QObject(parent) {}
-    void watch(QWidget* widget, Call enter, Call exit);
+    FocusWatch() = default;
+    ~FocusWatch();
+    FocusWatch(const FocusWatch&) = delete;
+    FocusWatch& operator=(const FocusWatch&) = delete;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void watch(QWidget* field, Call enter, Call exit);
 
 private:
-    struct Calls {
-        Call enter;
-        Call exit;
-    };
-    QHash<const QObject*, Calls> calls_;
+    std::vector<QPointer<QWidget>> watched_;
 };
+
+// Takes the keyboard to the menu bar's first item as the Alt key does, or back from it.
+void toggleMenuBarByKeyboard(QMenuBar& bar);
 
 }  // namespace platform

@@ -8,12 +8,13 @@
 
 #include "platform/application.h"
 #include "platform/field_text.h"
-#include "platform/focus.h"
 
 namespace platform {
 
 TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
     connect(lineEdit(), &QLineEdit::textChanged, this, &TextSpinBox::changed);
+    focus_.watch(
+        this, [this] { enter(); }, [this] { leave(); });
 }
 
 QString TextSpinBox::text() const { return lineEdit()->text(); }
@@ -60,13 +61,19 @@ void TextSpinBox::pressKey(QKeyEvent* event) {
 
 void TextSpinBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
-void TextSpinBox::focusOutEvent(QFocusEvent* event) {
-    guarded([&] {
-        QAbstractSpinBox::focusOutEvent(event);
-        if (!movesFocus(event->reason())) return;
-        onExit();
-        emit exited();
-    });
+void TextSpinBox::focusInEvent(QFocusEvent* event) {
+    focusedBy_ = event->reason();
+    QAbstractSpinBox::focusInEvent(event);
+}
+
+void TextSpinBox::enter() {
+    // Typing replaces what the field shows, unless a click has just placed the cursor.
+    if (focusedBy_ != Qt::MouseFocusReason) selectAll();
+}
+
+void TextSpinBox::leave() {
+    onExit();
+    emit exited();
 }
 
 // ---- SpinEdit

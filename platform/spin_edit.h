@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <cstdint>
 
+#include "platform/focus.h"
 #include "platform/number_text.h"
 
 namespace platform {
@@ -29,8 +30,8 @@ public:
 
 signals:
     void changed();
-    // The keyboard focus left the field for another control or the window itself; not when
-    // the window is deactivated or a menu opens.
+    // The user left the field for another control or the window itself; not while a box,
+    // another window or a menu has the focus (FocusWatch).
     void exited();
 
 protected:
@@ -38,14 +39,18 @@ protected:
     virtual bool admits(QChar c) const = 0;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    // Run when the focus leaves, before exited(), under the same rule.
+    void focusInEvent(QFocusEvent* event) override;
+    // Run when the field is left, before exited().
     virtual void onExit() {}
 
 private:
     void pressKey(QKeyEvent* event);
+    void enter();
+    void leave();
 
     FormatSettings fs_ = FormatSettings::system();
+    Qt::FocusReason focusedBy_ = Qt::OtherFocusReason;
+    FocusWatch focus_;
 };
 
 // Integer spin edit. Bounds apply only when minimum and maximum differ.

@@ -461,9 +461,9 @@ TEST_F(MainWindowTest, ClosingTheOptionsGivesTheFocusBackToTheFieldThatHadIt) {
         QWidget* focused = QApplication::focusWidget();
         EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(c.after));
     }
-    // The next digits typed land in the field.
+    // The next digits typed replace what the field shows.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-    EXPECT_EQ(text("s1"), QStringLiteral("1007"));
+    EXPECT_EQ(text("s1"), QStringLiteral("7"));
 }
 
 TEST_F(MainWindowTest, MinimumCommissionExplanation) {

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 
 #include "tests/calculator/input_aids_fixture.h"
+#include "tests/calculator/interruptions.h"
 
 using input_aids::allInputs;
 
@@ -138,40 +139,25 @@ TEST_F(InputAidsTest, MovesOutOfTheBuyPriceRunItsExit) {
     }
 }
 
+// What only borrows the focus gives the buy price back as it was: not left, the cursor where
+// the user put it.
 TEST_F(InputAidsTest, CommandsMenusAndOtherWindowsLeaveTheBuyPriceWhereItIs) {
     auto* buyPrice = spin("s2");
     QSignalSpy exited(buyPrice, &platform::SpinEdit::exited);
-    const std::pair<const char*, std::function<void()>> interruptions[] = {
-        {"calculate button", [&] { click("SpeedButton4"); }},
-        {"menu opened and closed",
-         [&] {
-             QMenuBar* bar = window->menuBar();
-             QAction* guide = find<QMenu>("N17")->menuAction();
-             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(guide).center());
-             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
-             // Escape closes the menu; should the bar keep the keyboard, a second gives it back.
-             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-             if (focused() == bar) QTest::keyClick(bar, Qt::Key_Escape);
-         }},
-        {"another window activated",
-         [&] {
-             QWidget other;
-             other.resize(100, 100);
-             other.show();
-             other.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-             window->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-         }},
-    };
+    auto interruptions = interruptions::borrowingTheFocus(*window);
+    interruptions.emplace_back("calculate button", [&] { click("SpeedButton4"); });
     for (const auto& [what, interrupt] : interruptions) {
         SCOPED_TRACE(what);
         spin("s3")->setText(QStringLiteral("0"));
         type("s2", QStringLiteral("12500"));
+        QLineEdit* editor = buyPrice->findChild<QLineEdit*>();
+        editor->setCursorPosition(2);
         interrupt();
         EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == buyPrice; }));
         EXPECT_EQ(text("s3"), QStringLiteral("0"));
         EXPECT_EQ(exited.count(), 0);
+        EXPECT_FALSE(editor->hasSelectedText());
+        EXPECT_EQ(editor->cursorPosition(), 2);
     }
     // Leaving it for real still fills the sell price.
     tab();

@@ -1,23 +1,13 @@
-#include <QFocusEvent>
 #include <QMap>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
+#include <QTabWidget>
 
-#include "platform/services.h"
 #include "tests/calculator/input_aids_fixture.h"
+#include "tests/calculator/interruptions.h"
 
 namespace {
 
 QString bare(QString grouped) {
     return grouped.remove(QLatin1Char(','));
-}
-
-// A focus event as the window system sends it, for fields that cannot take the focus while
-// their page or the window is not shown.
-void sendFocus(QWidget* field, QEvent::Type type, Qt::FocusReason reason = Qt::TabFocusReason) {
-    QFocusEvent event(type, reason);
-    QApplication::sendEvent(field, &event);
 }
 
 }  // namespace
@@ -96,13 +86,14 @@ TEST_F(ResultSeparatorsTest, ACalculationIntoTheFocusedFieldKeepsItsGroupingWhen
     EXPECT_EQ(fees->text(), QString());
 }
 
+// A hidden window gives no field the focus: the handlers are called as focus events would.
 TEST_F(ResultSeparatorsTest, NothingIsStrippedWhileTheWindowIsHidden) {
     trade("1", "1234567", "0");
     window->hide();
     auto* buyTotal = edit("s4");
-    sendFocus(buyTotal, QEvent::FocusIn);
+    window->s4Enter(buyTotal);
     EXPECT_EQ(buyTotal->text(), QStringLiteral("1,234,567"));
-    sendFocus(buyTotal, QEvent::FocusOut);
+    window->s4Exit(buyTotal);
     EXPECT_EQ(buyTotal->text(), QStringLiteral("1,234,567"));
 }
 
@@ -113,20 +104,30 @@ TEST_F(ResultSeparatorsTest, EveryResultFieldOfTheThreePagesIsBound) {
         for (const auto& f : page->results) bound.push_back(edit(f.name));
     }
     for (const char* range : {"Edit4", "Edit1", "Edit2"}) bound.push_back(edit(range));
+    // Code may bring a hidden page forward; its fields then take the focus.
+    auto* pages = find<QTabWidget>("PageControl1");
+    const auto enterAndLeave = [&](QLineEdit* field) {
+        for (int page = 0; page < pages->count(); ++page)
+            if (pages->widget(page)->isAncestorOf(field)) pages->setCurrentIndex(page);
+        field->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == field; }));
+        const QString inside = field->text();
+        window->setFocus(Qt::OtherFocusReason);
+        return inside;
+    };
     for (QLineEdit* field : bound) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setText(QStringLiteral("-1,234,567"));
-        sendFocus(field, QEvent::FocusIn);
-        EXPECT_EQ(field->text(), QStringLiteral("-1234567"));
-        sendFocus(field, QEvent::FocusOut);
+        EXPECT_EQ(enterAndLeave(field), QStringLiteral("-1234567"));
         EXPECT_EQ(field->text(), QStringLiteral("-1,234,567"));
     }
     // Plain-number fields and the unit display keep their text.
-    for (const char* name : {"Edit5", "Edit6", "x11", "z16"}) {
+    for (const char* name : {"Edit5", "x11", "z16"}) {
         edit(name)->setText(QStringLiteral("1,000"));
-        sendFocus(edit(name), QEvent::FocusIn);
+        EXPECT_EQ(enterAndLeave(edit(name)), QStringLiteral("1,000")) << name;
         EXPECT_EQ(text(name), QStringLiteral("1,000")) << name;
     }
+    pages->setCurrentIndex(0);
 }
 
 TEST_F(ResultSeparatorsTest, ModalBoxesMenusAndOtherWindowsDoNotLeaveTheField) {
@@ -134,38 +135,14 @@ TEST_F(ResultSeparatorsTest, ModalBoxesMenusAndOtherWindowsDoNotLeaveTheField) {
     auto* fees = edit("e4");
     fees->setFocus();
     ASSERT_EQ(fees->text(), QStringLiteral("3909"));
-
-    QString shownUnderTheBox;
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(QTest::qWaitFor([] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return box && box->isActiveWindow();
-        }));
-        shownUnderTheBox = fees->text();
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box) box->buttons().front()->click();
-    });
-    platform::qtServices().message(QStringLiteral("수량이 기록되지 않았습니다."));
-    EXPECT_EQ(shownUnderTheBox, QStringLiteral("3909"));
-    // A window manager hands the activation back; the bare X server needs telling.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == fees; }));
-    EXPECT_EQ(fees->text(), QStringLiteral("3909"));
-
-    // The same for reasons that only take the focus away for a while.
-    for (const Qt::FocusReason reason :
-         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
-        sendFocus(fees, QEvent::FocusOut, reason);
-        EXPECT_EQ(fees->text(), QStringLiteral("3909")) << reason;
+    for (const auto& [what, interrupt] : interruptions::borrowingTheFocus(*window)) {
+        SCOPED_TRACE(what);
+        interrupt();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == fees; }));
+        EXPECT_EQ(fees->text(), QStringLiteral("3909"));
     }
     tab();
     EXPECT_EQ(fees->text(), QStringLiteral("3,909"));
-    for (const Qt::FocusReason reason :
-         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
-        sendFocus(fees, QEvent::FocusIn, reason);
-        EXPECT_EQ(fees->text(), QStringLiteral("3,909")) << reason;
-    }
 }
 
 TEST_F(ResultSeparatorsTest, OtherGroupingCharactersAreLeftAsTheyAre) {

@@ -65,14 +65,21 @@ protected:
         WindowTest::SetUp();
     }
 
-    // The share of a widget's pixels that are yellow.
+    // The share of a widget's pixels that are yellow, or the highlight of text selected on
+    // yellow; nothing when no pixel is yellow.
     static double yellowShare(QWidget* w) {
         const QImage face = w->grab().toImage();
-        qint64 hits = 0;
+        const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
+        qint64 yellow = 0, selected = 0;
         for (int y = 0; y < face.height(); ++y)
-            for (int x = 0; x < face.width(); ++x)
-                if (face.pixelColor(x, y) == QColor(255, 255, 0)) ++hits;
-        return double(hits) / std::max<qint64>(1, qint64(face.width()) * face.height());
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor pixel = face.pixelColor(x, y);
+                if (pixel == QColor(255, 255, 0)) ++yellow;
+                if (pixel == highlight) ++selected;
+            }
+        if (yellow == 0) return 0;
+        return double(yellow + selected) /
+               std::max<qint64>(1, qint64(face.width()) * face.height());
     }
     // Yellow as the user sees it: the field's face, around its text and spin buttons, and
     // most of its inner editor.

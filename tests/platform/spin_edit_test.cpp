@@ -1,13 +1,17 @@
+#include "platform/spin_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "platform/spin_edit.h"
+#include "platform/services.h"
+#include "tests/support/box_answer.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/spin_input.h"
 
@@ -66,8 +70,13 @@ TEST_F(SpinEditTest, TypingAdmitsOnlyItsKeys) {
         const char* text;
         int value;
     } cases[] = {
-        {"123", "123", 123}, {"-42", "-42", -42}, {"1a2b3", "123", 123}, {"1.5", "1.5", 0},
-        {"1,5", "15", 15},   {"+7", "+7", 7},     {"9999999999", "9999999999", 0},
+        {"123", "123", 123},
+        {"-42", "-42", -42},
+        {"1a2b3", "123", 123},
+        {"1.5", "1.5", 0},
+        {"1,5", "15", 15},
+        {"+7", "+7", 7},
+        {"9999999999", "9999999999", 0},
     };
     for (const auto& c : cases) {
         retype(spin, QString::fromLatin1(c.keys));
@@ -183,21 +192,46 @@ TEST_F(SpinEditTest, LeavingTheFieldSignalsExitAndEnterIsNotSwallowed) {
     EXPECT_EQ(exited.count(), 1);
 }
 
-TEST_F(SpinEditTest, DeactivationMenusAndTheMenuBarDoNotLeaveTheField) {
-    spin->setMinValue(1);
-    spin->setMaxValue(100);
-    QSignalSpy exited(spin, &SpinEdit::exited);
-    retype(spin, QStringLiteral("250"));
-    for (const Qt::FocusReason reason :
-         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
-        QFocusEvent out(QEvent::FocusOut, reason);
-        QApplication::sendEvent(spin, &out);
-        EXPECT_EQ(exited.count(), 0) << reason;
-        EXPECT_EQ(spin->text(), QStringLiteral("250")) << reason;  // no clamp either
+// A box, a menu or another window only borrows the focus: the field is not left (no exit, no
+// clamp) until the focus lands elsewhere in its window.
+TEST_F(SpinEditTest, BoxesMenusAndOtherWindowsDoNotLeaveTheField) {
+    QSignalSpy exited(percent, &SpinEdit::exited);
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"message box",
+         [] {
+             testing_support::BoxAnswer answer(QStringLiteral("OK"));
+             qtServices().message(QStringLiteral("box"));
+             EXPECT_TRUE(answer.seen().shown);
+         }},
+        {"context menu",
+         [this] {
+             QMenu menu;
+             menu.addAction(QStringLiteral("item"));
+             menu.popup(window.mapToGlobal(QPoint(10, 10)));
+             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+         }},
+        {"another window",
+         [] {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+    };
+    for (const auto& [what, interrupt] : interruptions) {
+        SCOPED_TRACE(what);
+        retype(percent, QStringLiteral("250"));
+        interrupt();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == percent; }));
+        EXPECT_EQ(exited.count(), 0);
+        EXPECT_EQ(percent->text(), QStringLiteral("250"));  // no clamp either
     }
     rate->setFocus();
     EXPECT_EQ(exited.count(), 1);
-    EXPECT_EQ(spin->text(), QStringLiteral("100"));
+    EXPECT_EQ(percent->text(), QStringLiteral("100"));
 }
 
 TEST_F(SpinEditTest, HostileTextsStepClampAndLeaveWithoutAFault) {

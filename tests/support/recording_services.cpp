@@ -16,8 +16,13 @@ QStringList RecordingServices::texts(const QString& kind) const {
     return out;
 }
 
-void RecordingServices::message(const QString& text) { record(QStringLiteral("message"), text); }
-void RecordingServices::errorBox(const QString& d) { record(QStringLiteral("error"), d); }
+void RecordingServices::message(const QString& text) {
+    record(QStringLiteral("message"), text);
+    if (realBoxes) platform::qtServices().message(text);
+}
+void RecordingServices::errorBox(const QString& d) {
+    record(QStringLiteral("error"), d);
+}
 
 bool RecordingServices::confirm(const QString& text) {
     record(QStringLiteral("confirm"), text);

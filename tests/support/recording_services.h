@@ -33,6 +33,9 @@ public:
     int processEventsCount = 0;
     // Runs inside a message box, while it would be shown.
     std::function<void(const Call&)> onCall;
+    // Messages also show the real box, which takes the activation from the window until it is
+    // answered (BoxAnswer).
+    bool realBoxes = false;
 
     // The texts of the calls of one kind, in order.
     QStringList texts(const QString& kind) const;
