@@ -1,3 +1,5 @@
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,7 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/number_text.h"
+#include "tests/support/c_locale.h"
 #include "tests/support/qt_print.h"
 
 using namespace platform;
@@ -64,7 +66,25 @@ TEST(DecimalText, ParsesWithTheSystemSeparator) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text), *c.fs), c.value) << c.text;
-    EXPECT_TRUE(std::isinf(*parseDecimal(u"1e400", korean)));
+}
+
+TEST(DecimalText, BeyondTheRangeOfADoubleIsInfiniteOrZero) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e400", inf},        {"-1e400", -inf},      {"123456e99999999999999999999", inf},
+        {"0.0001e312", 1e308}, {"1e-400", 0.0},       {"-1e-400", -0.0},
+        {"0.00001e-320", 0.0}, {"1000e-326", 1e-323},  // the smallest steps of a double still read
+        {"0e99999", 0.0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> read = parseDecimal(QString::fromLatin1(c.text), korean);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(*read, c.value) << c.text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(c.value)) << c.text;
+    }
 }
 
 TEST(AmountText, RoundsHalvesAwayFromZeroAndGroups) {
@@ -136,6 +156,7 @@ TEST(ExactDigits, EveryDecimalOfTheDouble) {
     };
     // printf prints every decimal of a double when asked for more than it has binary places.
     const auto printed = [&](double value, size_t& pointAt) {
+        const testing_support::CNumbersHere plainC;
         std::vector<char> text(1500);
         std::snprintf(text.data(), text.size(), "%.1100f", value);
         std::string digits = text.data();
