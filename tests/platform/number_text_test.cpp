@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -221,4 +222,23 @@ TEST(GeneralText, ReadsBackToTheSameText) {
             EXPECT_EQ(generalText(*back, *fs), text);
         }
     }
+}
+
+// The C library reads and writes numbers with its locale's separator; these texts never go
+// through it. Each function on each of its ways, under a locale with a decimal comma.
+TEST(NumberTexts, KeepTheirSeparatorsUnderADecimalCommaCLibrary) {
+    const testing_support::ProcessLocale comma(LC_NUMERIC, testing_support::kGermanLocale);
+    ASSERT_TRUE(comma.inEffect()) << "no German locale: is it compiled into LOCPATH?";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    EXPECT_EQ(parseDecimal(u"0.029", korean), 0.029);
+    EXPECT_EQ(parseDecimal(u"2,5e-3", german), 0.0025);
+    EXPECT_EQ(parseDecimal(u"-1e400", korean), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(generalText(0.029, korean), QStringLiteral("0.029"));
+    EXPECT_EQ(generalText(-1.25e-9, korean), QStringLiteral("-1.25E-9"));
+    EXPECT_EQ(generalText(1.5e300, german), QStringLiteral("1,5E300"));
+    EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
+    EXPECT_EQ(amountText(86733.747, korean), QStringLiteral("86,734"));
+    EXPECT_EQ(amountText(1e-26, korean), QStringLiteral("0"));  // beyond 128 bits of fraction
+    EXPECT_EQ(amountText(1e20, korean), QStringLiteral("100,000,000,000,000,000,000"));
 }
