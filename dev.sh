@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev libxcb-damage0-dev xvfb xauth
-          xdotool fonts-nanum qt6-translations-l10n clang libclang-rt-14-dev)
+          xdotool fonts-nanum qt6-translations-l10n clang libclang-rt-14-dev locales)
 
 ensure_packages() {
     local missing=()

@@ -5,10 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/error.h"
 
@@ -101,13 +100,35 @@ int32_t toWholeNumber(QStringView text) {
     throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text.toString()));
 }
 
+namespace {
+
+// The value of a decimal text beyond the range of a double, which from_chars does not give:
+// infinite when its first digit stands above the units, zero when below, as strtod has it.
+double beyondRange(std::string_view number) {
+    const bool negative = number.front() == '-';
+    const size_t e = std::min(number.find('e'), number.size());
+    int64_t exponent = 0;
+    for (size_t k = e + 1; k < number.size(); ++k)
+        if (number[k] >= '0' && number[k] <= '9')
+            exponent = std::min<int64_t>(exponent * 10 + (number[k] - '0'), int64_t{1} << 40);
+    if (e + 1 < number.size() && number[e + 1] == '-') exponent = -exponent;
+    const std::string_view mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t lead = mantissa.find_first_not_of("-0.");
+    const int64_t order = exponent + int64_t(point) - int64_t(lead) - (lead < point ? 1 : 0);
+    const double magnitude = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
 std::optional<double> parseDecimal(QStringView text, const FormatSettings& fs) {
     qsizetype i = 0, n = text.size();
     while (i < n && text[i] == QLatin1Char(' ')) ++i;
     while (n > i && text[n - 1] == QLatin1Char(' ')) --n;
-    std::string ascii;  // in the C locale's form for strtod
+    std::string ascii;  // in the form from_chars reads
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ascii += char(text[i++].unicode());
+        if (text[i++] == QLatin1Char('-')) ascii += '-';  // from_chars takes no "+"
     int digits = 0;
     while (i < n && isDigit(text[i])) ascii += char(text[i++].unicode()), ++digits;
     if (i < n && text[i] == fs.decimal) {
@@ -126,21 +147,24 @@ std::optional<double> parseDecimal(QStringView text, const FormatSettings& fs) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;
-    return std::strtod(ascii.c_str(), nullptr);
+    double value = 0;
+    const auto error = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec;
+    return error == std::errc::result_out_of_range ? beyondRange(ascii) : value;
 }
 
 namespace {
 
 // Every digit of a finite, non-negative double: as many decimals as it has binary ones, so
-// printf never has to round.
+// to_chars never has to round.
 std::string printedDigits(double magnitude, size_t& pointAt) {
     int exponent = 0;
     std::frexp(magnitude, &exponent);
     const int decimals = std::max(0, std::numeric_limits<double>::digits - exponent);
     // At most 309 digits before the point.
     std::string text(size_t(decimals) + 320, '\0');
-    const int size = std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
-    text.resize(size_t(size));
+    const auto printed = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                       std::chars_format::fixed, decimals);
+    text.resize(size_t(printed.ptr - text.data()));
     pointAt = text.find('.');
     if (pointAt == std::string::npos)
         pointAt = text.size();
@@ -153,13 +177,13 @@ std::string printedDigits(double magnitude, size_t& pointAt) {
 
 // In integer arithmetic wherever amounts lie: the double is a 53-bit whole number over a power
 // of two, and each decimal of its fraction is the carry out of ten times the remainder.
-// printf gets there too, at the price of a big-number division per digit.
+// to_chars gets there too, at the price of a big-number division per digit.
 std::string exactDigits(double magnitude, size_t& pointAt) {
     constexpr int kBits = std::numeric_limits<double>::digits;
     int exponent = 0;
     const uint64_t whole53 = uint64_t(std::ldexp(std::frexp(magnitude, &exponent), kBits));
     const int shift = kBits - exponent;  // magnitude = whole53 / 2^shift
-    // Beyond 2^64, or a remainder whose tenfold outgrows 128 bits: printf.
+    // Beyond 2^64, or a remainder whose tenfold outgrows 128 bits: to_chars.
     if (shift < kBits - 64 || shift > 124) return printedDigits(magnitude, pointAt);
     using u128 = unsigned __int128;
     const uint64_t integer = shift <= 0 ? whole53 << -shift : shift >= 64 ? 0 : whole53 >> shift;
@@ -201,7 +225,7 @@ struct Rounded {
 };
 
 // Keeps the first `keep` digits, adding one in the last kept place when the next digit is
-// 5 or more: halves away from zero, decided here rather than by printf's ties to even.
+// 5 or more: halves away from zero, decided here rather than by to_chars' ties to even.
 void roundAt(std::string& digits, size_t& pointAt, size_t keep) {
     if (keep >= digits.size()) return;
     const bool up = digits[keep] >= '5';
@@ -279,11 +303,14 @@ QString generalText(double value, const FormatSettings& fs) {
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (value == 0) return QStringLiteral("0");
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));  // d.dddddddddddddde±x
-    const char* e = std::strchr(buf, 'e');
-    const int exponent = std::atoi(e + 1);
-    std::string digits(1, buf[0]);
-    digits.append(buf + 2, size_t(e - (buf + 2)));
+    const auto printed =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view text(buf, size_t(printed.ptr - buf));  // d.dddddddddddddde±xx
+    const size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), printed.ptr, exponent);
+    std::string digits(1, text[0]);
+    digits.append(text.substr(2, e - 2));
     digits.erase(digits.find_last_not_of('0') + 1);
 
     QString out = value < 0 ? QStringLiteral("-") : QString();

@@ -9,12 +9,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <clocale>
 #include <functional>
 
 #include "calculator/fields.h"
 #include "platform/application.h"
 #include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
+#include "tests/support/c_locale.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ protected:
         for (const auto& field : fields::firstPage.results) out << text(field.name);
         return out;
     }
+
+    void workedExamples();
 };
 
 TEST_F(MainWindowTest, FrameShowsTheDesignedWindow) {
@@ -171,7 +175,8 @@ TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrderFromTheQuantity) {
     EXPECT_EQ(seen, QStringList({"s1", "s2", "s3", "e4", "e1", "e2", "e3", "e5", "e6", "s4", "s5", "e7", "Edit5"}));
 }
 
-TEST_F(MainWindowTest, WorkedExamples) {
+// The worked examples of the first page, each typed into the window and calculated.
+void MainWindowTest::workedExamples() {
     struct Case {
         bool rule;
         const char* r1;
@@ -203,6 +208,8 @@ TEST_F(MainWindowTest, WorkedExamples) {
          {"100,000", "110,000", "500", "500", "0", "1,000", "0", "9,000", "10,000"}, Trigger::Enter},
         {true, "0.029", "0.3", "10", "10000", "11000",  // a threshold with a separator reads as 0
          {"100,000", "110,000", "29", "32", "330", "391", "0", "9,609", "10,000"}, Trigger::Enter},
+        {false, "1e-30", "0.3", "100", "10000", "11000",  // commissions far below a won
+         {"1,000,000", "1,100,000", "0", "0", "3,300", "3,300", "0", "96,700", "100,000"}, Trigger::Toolbar},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -223,6 +230,19 @@ TEST_F(MainWindowTest, WorkedExamples) {
         }
         ++index;
     }
+}
+
+TEST_F(MainWindowTest, WorkedExamples) {
+    workedExamples();
+}
+
+// The C library reads "0.029" as 0 and writes 1e-26 as "0,000..." under a locale with a decimal
+// comma; the window's numbers never go through it.
+TEST_F(MainWindowTest, WorkedExamplesUnderADecimalCommaCLibrary) {
+    const testing_support::ProcessLocale comma(LC_NUMERIC, testing_support::kGermanLocale);
+    ASSERT_TRUE(comma.inEffect()) << "no German locale: is it compiled into LOCPATH?";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    workedExamples();
 }
 
 TEST_F(MainWindowTest, RefusalsWriteNothing) {

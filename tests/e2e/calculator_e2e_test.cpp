@@ -10,6 +10,7 @@
 
 #include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
+#include "tests/support/c_locale.h"
 #include "tests/support/qt_print.h"
 
 using namespace desktop;
@@ -91,6 +92,35 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// On a German desktop the C library writes and reads numbers with a decimal comma, and the
+// program's separators are the German ones: amounts grouped with ".", rates with ",".
+TEST_F(Calculator, CalculatesAndKeepsItsRatesOnAGermanDesktop) {
+    using testing_support::kGermanLocale;
+    QProcessEnvironment german = pinnedEnvironment();
+    german.insert(QStringLiteral("LANG"), QString::fromLatin1(kGermanLocale));
+    german.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(kGermanLocale));
+    // The program's C library has the German locale, installed or compiled into LOCPATH: a
+    // missing one would leave it in C without a word.
+    QProcess locale;
+    locale.setProcessEnvironment(german);
+    locale.start(QStringLiteral("locale"), {QStringLiteral("decimal_point")});
+    ASSERT_TRUE(locale.waitForFinished(10000));
+    ASSERT_EQ(locale.readAllStandardOutput().trimmed(), QByteArray(","))
+        << kGermanLocale << " is not in effect: " << locale.readAllStandardError().toStdString();
+
+    process.setProcessEnvironment(german);
+    start();
+
+    // The net profit, six fields on from the sell price; only commas come out while it has
+    // the focus, so it shows its German grouping.
+    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
+                       "0", "Return"});
+    EXPECT_EQ(copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
+              QStringLiteral("96.091"));
+    closeByKey();
+    EXPECT_TRUE(settings().contains("\r\nr1=0,029\r\nr2=0,3\r\n")) << settings().toStdString();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/c_locale.h"
 
 using fuzz::require;
 
@@ -77,7 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(!digits->startsWith(QStringLiteral("-0")), "shows no sign on zero", text);
 
     // Whole units nearest the value: every amount of a double is exact in a long double.
-    const long double back = std::strtold(digits->toLatin1().constData(), nullptr);
+    const long double back = [&] {
+        const testing_support::CNumbersHere plainC;
+        return std::strtold(digits->toLatin1().constData(), nullptr);
+    }();
     const long double v = value;
     require(back == std::floor(v) || back == std::ceil(v), "rounds to a neighbouring unit", text);
     const long double off = std::fabs(back - v);

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/c_locale.h"
 
 using fuzz::require;
 using platform::FormatSettings;
@@ -21,7 +22,7 @@ QChar separator(FuzzedDataProvider& in) {
     return QChar(in.PickValueInArray(choices));
 }
 
-// The number a decimal text stands for, read by a regular expression and strtod.
+// The number a decimal text stands for, read by a regular expression and the C locale's strtod.
 std::optional<double> expected(const QString& text, QChar decimal) {
     const QString dec = QRegularExpression::escape(QString(decimal));
     const auto m =
@@ -31,6 +32,7 @@ std::optional<double> expected(const QString& text, QChar decimal) {
     if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() == 0) return std::nullopt;
     const QString ascii =
         m.captured(1) + m.captured(2) + QLatin1Char('.') + m.captured(3) + m.captured(4);
+    const testing_support::CNumbersHere plainC;
     return std::strtod(ascii.toLatin1().constData(), nullptr);
 }
 

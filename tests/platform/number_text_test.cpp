@@ -1,5 +1,8 @@
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -10,7 +13,7 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/number_text.h"
+#include "tests/support/c_locale.h"
 #include "tests/support/qt_print.h"
 
 using namespace platform;
@@ -64,7 +67,25 @@ TEST(DecimalText, ParsesWithTheSystemSeparator) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text), *c.fs), c.value) << c.text;
-    EXPECT_TRUE(std::isinf(*parseDecimal(u"1e400", korean)));
+}
+
+TEST(DecimalText, BeyondTheRangeOfADoubleIsInfiniteOrZero) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e400", inf},        {"-1e400", -inf},      {"123456e99999999999999999999", inf},
+        {"0.0001e312", 1e308}, {"1e-400", 0.0},       {"-1e-400", -0.0},
+        {"0.00001e-320", 0.0}, {"1000e-326", 1e-323},  // the smallest steps of a double still read
+        {"0e99999", 0.0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> read = parseDecimal(QString::fromLatin1(c.text), korean);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(*read, c.value) << c.text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(c.value)) << c.text;
+    }
 }
 
 TEST(AmountText, RoundsHalvesAwayFromZeroAndGroups) {
@@ -136,6 +157,7 @@ TEST(ExactDigits, EveryDecimalOfTheDouble) {
     };
     // printf prints every decimal of a double when asked for more than it has binary places.
     const auto printed = [&](double value, size_t& pointAt) {
+        const testing_support::CNumbersHere plainC;
         std::vector<char> text(1500);
         std::snprintf(text.data(), text.size(), "%.1100f", value);
         std::string digits = text.data();
@@ -200,4 +222,23 @@ TEST(GeneralText, ReadsBackToTheSameText) {
             EXPECT_EQ(generalText(*back, *fs), text);
         }
     }
+}
+
+// The C library reads and writes numbers with its locale's separator; these texts never go
+// through it. Each function on each of its ways, under a locale with a decimal comma.
+TEST(NumberTexts, KeepTheirSeparatorsUnderADecimalCommaCLibrary) {
+    const testing_support::ProcessLocale comma(LC_NUMERIC, testing_support::kGermanLocale);
+    ASSERT_TRUE(comma.inEffect()) << "no German locale: is it compiled into LOCPATH?";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    EXPECT_EQ(parseDecimal(u"0.029", korean), 0.029);
+    EXPECT_EQ(parseDecimal(u"2,5e-3", german), 0.0025);
+    EXPECT_EQ(parseDecimal(u"-1e400", korean), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(generalText(0.029, korean), QStringLiteral("0.029"));
+    EXPECT_EQ(generalText(-1.25e-9, korean), QStringLiteral("-1.25E-9"));
+    EXPECT_EQ(generalText(1.5e300, german), QStringLiteral("1,5E300"));
+    EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
+    EXPECT_EQ(amountText(86733.747, korean), QStringLiteral("86,734"));
+    EXPECT_EQ(amountText(1e-26, korean), QStringLiteral("0"));  // beyond 128 bits of fraction
+    EXPECT_EQ(amountText(1e20, korean), QStringLiteral("100,000,000,000,000,000,000"));
 }

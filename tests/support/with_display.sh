@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own, so that GUI tests running side by side never
 # take the keyboard focus from each other; with --language, in that language whatever the
-# machine's.
-#   with_display.sh [--language LOCALE] COMMAND...
+# machine's; with --locales, taking the locales compiled into that folder.
+#   with_display.sh [--locales FOLDER] [--language LOCALE] COMMAND...
 set -u
 language=()
-if [ "${1:-}" = "--language" ]; then
-    language=(env -u LANGUAGE "LANG=$2" "LC_ALL=$2")
+while [ $# -ge 2 ]; do
+    case "$1" in
+    --language) language=(env -u LANGUAGE "LANG=$2" "LC_ALL=$2") ;;
+    # glibc then looks for locales there only; C and C.UTF-8 are built in.
+    --locales) export LOCPATH="$2" ;;
+    *) break ;;
+    esac
     shift 2
-fi
+done
 fdfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xpid=$!
