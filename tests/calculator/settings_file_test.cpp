@@ -4,6 +4,7 @@
 #include "calculator/fields.h"
 #include "platform/number_text.h"
 #include "tests/calculator/window_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -188,6 +189,20 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenShowsItsErrorAndTheWindowStillC
     EXPECT_EQ(services.texts("error"), QStringList{QStringLiteral("Unable to write to ") +
                                                    programFolder.path("gone/cal.ini")});
     EXPECT_FALSE(programFolder.exists("gone"));
+}
+
+TEST_F(SettingsFileTest, AFullDiskShowsItsErrorAndKeepsTheOldFile) {
+    const QByteArray old = "[c1]\r\nleft=100\r\n";
+    restartWith(old);
+    {
+        const testing_support::FileSizeLimit full(rlim_t(old.size()));
+        ASSERT_TRUE(full.inEffect());
+        window->close();
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(services.texts("error"),
+              QStringList{QStringLiteral("Unable to write to ") + programFolder.path("cal.ini")});
+    EXPECT_EQ(programFolder.read("cal.ini"), old);
 }
 
 TEST_F(SettingsFileTest, AMinimisedWindowWritesItsLastNormalPlace) {
