@@ -191,6 +191,14 @@ TEST_F(Calculator, AFullDiskShowsTheErrorOnClosingAndKeepsTheSettingsFile) {
     }
 }
 
+TEST_F(Calculator, AWindowPlacedAtTheEndOfTheIntegerRangeComesBackToTheCorner) {
+    writeSettings("[c1]\r\nleft=2147483400\r\ntop=2147483400\r\n");
+    start();
+    EXPECT_EQ(windowPlace(window), QStringLiteral("0,0"));
+    closeByKey();
+    EXPECT_TRUE(settings().startsWith("[c1]\r\nleft=0\r\ntop=0\r\n")) << settings().toStdString();
+}
+
 // An emptied quantity is refused, where the same trade typed again calculates without a word.
 TEST_F(Calculator, TheNewCommandEmptiesATradeSoTheNextCalculationAsksForTheQuantity) {
     start();
