@@ -113,6 +113,16 @@ TEST_F(SettingsFileTest, PositionKeysInAnyCaseAndWithBlanks) {
     EXPECT_EQ(window->pos(), QPoint(100, 90));
 }
 
+TEST_F(SettingsFileTest, AByteOrderMarkInFrontIsPassedOverAndKept) {
+    restartWith("\xEF\xBB\xBF[c1]\r\nleft=100\r\ntop=90\r\nr7=70\r\n");
+    EXPECT_EQ(window->pos(), QPoint(100, 90));
+    EXPECT_EQ(text("r7"), QStringLiteral("70"));
+    const QByteArray file = closeWindow();
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF[c1]\r\nleft=100\r\ntop=90\r\nr7=70\r\nwidth="))
+        << file.toStdString();
+    EXPECT_EQ(file.count("[c1]"), 1) << file.toStdString();
+}
+
 TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileReadsAsNoFile) {
     window.reset();
     programFolder.makeFolder("cal.ini");
