@@ -35,9 +35,11 @@ void Tf_cal::FormCreate(QObject*) {
     const platform::IniFile ini(settingsPath());
     const QSize screen = services_.screenSize();
 
-    // Each edge is set before the next is read, the current one standing in for a missing key.
-    move(ini.readInteger(kSection, kLeft, x()), y());
-    move(x(), ini.readInteger(kSection, kTop, y()));
+    // Each edge is read in turn, the current one standing in for a missing key. The window takes
+    // its place only once it is known to be on the screen: Qt's rectangles overflow on an edge
+    // near the end of the integer range.
+    const int64_t left = ini.readInteger(kSection, kLeft, x());
+    const int64_t top = ini.readInteger(kSection, kTop, y());
     outerFromSettings_.setWidth(
         sizeOrNothing(ini.readInteger(kSection, kWidth, frameSize().width()), screen.width()));
     fitSizeFromSettings();
@@ -50,9 +52,9 @@ void Tf_cal::FormCreate(QObject*) {
 
     // Back onto the screen: in 64 bits, so that no edge far out wraps round.
     const QSize outer = frameSize();
-    const int64_t left = x(), top = y();
-    if (left + outer.width() + 20 > screen.width() || left + outer.width() <= 0) move(0, y());
-    if (top + outer.height() + 40 > screen.height() || top + outer.height() <= 0) move(x(), 0);
+    const bool offLeft = left + outer.width() + 20 > screen.width() || left + outer.width() <= 0;
+    const bool offTop = top + outer.height() + 40 > screen.height() || top + outer.height() <= 0;
+    move(offLeft ? 0 : int(left), offTop ? 0 : int(top));
 
     QCheckBox* rule = fields::minimumRule.in(*ui);
     rule->setChecked(ini.readBool(kSection, key(fields::minimumRule.key), rule->isChecked()));

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr qsizetype kMaxValue = 2047;
+// The UTF-8 byte-order mark some editors put in front of the file.
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -61,10 +63,17 @@ IniFile::IniFile(QString path) : path_(std::move(path)) {
 IniFile::IniFile(QString path, QByteArrayView text)
     : path_(std::move(path)), lines_(splitLines(text, ZeroByte::IsText)) {}
 
+QByteArrayView IniFile::line(qsizetype i) const {
+    QByteArrayView text = lines_[size_t(i)];
+    // A mark in front is no part of the first line's name, yet it is written back as it was.
+    if (i == 0 && text.startsWith(kByteOrderMark)) text = text.sliced(kByteOrderMark.size());
+    return text;
+}
+
 IniFile::Place IniFile::find(const QString& section, const QString& key) const {
     Place p;
     for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
-        const QByteArrayView line = lines_[size_t(i)];
+        const QByteArrayView line = this->line(i);
         if (auto name = sectionName(line)) {
             if (p.section >= 0) break;  // the end of the first matching section
             if (sameName(*name, section)) p.section = p.end = i;
@@ -83,7 +92,7 @@ IniFile::Place IniFile::find(const QString& section, const QString& key) const {
 std::optional<QString> IniFile::readString(const QString& section, const QString& key) const {
     const Place p = find(section, key);
     if (p.key < 0) return std::nullopt;
-    const QByteArrayView value = entry(lines_[size_t(p.key)])->value;
+    const QByteArrayView value = entry(line(p.key))->value;
     return QString::fromLatin1(value.first(std::min(kMaxValue, value.size())));
 }
 

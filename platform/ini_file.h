@@ -15,7 +15,8 @@ namespace platform {
 // Section and key names match ASCII letters in either case, blanks around names, "=" and
 // values do not count, and the first matching section and key win. A write replaces its key's
 // line where it stands, else appends the key to its section, else appends the section; every
-// other line is kept as it was. Lines end at CR LF, CR or LF and are written with CR LF.
+// other line is kept as it was. Lines end at CR LF, CR or LF and are written with CR LF. A UTF-8
+// byte-order mark at the very start is passed over when reading and kept when writing.
 class IniFile {
 public:
     // A file that is missing or cannot be read reads as empty.
@@ -55,6 +56,8 @@ private:
         qsizetype end = -1;      // where a new key of the section goes
     };
     Place find(const QString& section, const QString& key) const;
+    // Line i as its names and value are read.
+    QByteArrayView line(qsizetype i) const;
 
     QString path_;
     std::vector<QByteArray> lines_;

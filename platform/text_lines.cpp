@@ -48,8 +48,11 @@ void saveFile(const QString& path, QByteArrayView bytes) {
     QSaveFile file(path);
     // Renaming over a read-only file would succeed where writing it must not.
     const bool refused = target.exists() && (!target.isFile() || !target.isWritable());
+    // A small text waits in Qt's buffer until the commit, which takes the file's name even when
+    // writing it out fails (a full disk): it goes out first. A file never committed is thrown
+    // away, the old one left as it was.
     if (refused || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+        file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }
 

@@ -7,6 +7,7 @@
 #include "calculator/fields.h"
 #include "platform/memo_lines.h"
 #include "tests/calculator/window_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -105,6 +106,20 @@ TEST_F(OptionFilesTest, AFailedSaveSaysSoAndKeepsTheFileThatWasThere) {
     EXPECT_EQ(services.texts("message"), QStringList({kNotSaved, kNotSaved}));
     EXPECT_TRUE(QFileInfo(inFolder("taken.kvi")).isDir());
     EXPECT_FALSE(QFileInfo::exists(inFolder("missing")));
+}
+
+TEST_F(OptionFilesTest, AFullDiskSaysSoAndKeepsTheFileThatWasThere) {
+    programFolder.write(kFolder + "/old.kvi", "30\r\n60\r\n");
+    {
+        const testing_support::FileSizeLimit full(8);
+        ASSERT_TRUE(full.inEffect());
+        save(inFolder("old.kvi"));
+        save(inFolder("new"));
+    }
+    EXPECT_EQ(services.texts("message"), QStringList({kNotSaved, kNotSaved}));
+    EXPECT_EQ(programFolder.read(kFolder + "/old.kvi"), QByteArray("30\r\n60\r\n"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"old.kvi"});
 }
 
 TEST_F(OptionFilesTest, AFolderThatCannotBeMadeStillShowsTheDialog) {

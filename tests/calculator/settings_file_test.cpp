@@ -4,6 +4,7 @@
 #include "calculator/fields.h"
 #include "platform/number_text.h"
 #include "tests/calculator/window_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -112,6 +113,16 @@ TEST_F(SettingsFileTest, PositionKeysInAnyCaseAndWithBlanks) {
     EXPECT_EQ(window->pos(), QPoint(100, 90));
 }
 
+TEST_F(SettingsFileTest, AByteOrderMarkInFrontIsPassedOverAndKept) {
+    restartWith("\xEF\xBB\xBF[c1]\r\nleft=100\r\ntop=90\r\nr7=70\r\n");
+    EXPECT_EQ(window->pos(), QPoint(100, 90));
+    EXPECT_EQ(text("r7"), QStringLiteral("70"));
+    const QByteArray file = closeWindow();
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF[c1]\r\nleft=100\r\ntop=90\r\nr7=70\r\nwidth="))
+        << file.toStdString();
+    EXPECT_EQ(file.count("[c1]"), 1) << file.toStdString();
+}
+
 TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileReadsAsNoFile) {
     window.reset();
     programFolder.makeFolder("cal.ini");
@@ -157,6 +168,12 @@ TEST_F(SettingsFileTest, TheWindowComesBackOntoTheScreen) {
         {"left=-100\r\ntop=-50", {-100, -50}, 400},
         {"left=-400\r\ntop=" + QByteArray::number(-height), {0, 0}, 400},
         {"left=2147483000\r\ntop=-2147483000", {0, 0}, 400},
+        {"left=2147483647", {0, 166}, 400},
+        {"top=2147483647", {520, 0}, 400},
+        {"left=2147483400\r\ntop=2147483400", {0, 0}, 400},
+        {"left=-2147483648", {0, 166}, 400},
+        {"top=-2147483648", {520, 0}, 400},
+        {"left=-2147483648\r\ntop=-2147483648", {0, 0}, 400},
         {"left=10\r\ntop=20\r\nwidth=100", {10, 20}, 400},
         {"left=10\r\ntop=20\r\nwidth=500", {10, 20}, 500},
         {"left=10\r\ntop=20\r\nwidth=0\r\nheight=-5", {10, 20}, 400},
@@ -188,6 +205,20 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenShowsItsErrorAndTheWindowStillC
     EXPECT_EQ(services.texts("error"), QStringList{QStringLiteral("Unable to write to ") +
                                                    programFolder.path("gone/cal.ini")});
     EXPECT_FALSE(programFolder.exists("gone"));
+}
+
+TEST_F(SettingsFileTest, AFullDiskShowsItsErrorAndKeepsTheOldFile) {
+    const QByteArray old = "[c1]\r\nleft=100\r\n";
+    restartWith(old);
+    {
+        const testing_support::FileSizeLimit full(rlim_t(old.size()));
+        ASSERT_TRUE(full.inEffect());
+        window->close();
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(services.texts("error"),
+              QStringList{QStringLiteral("Unable to write to ") + programFolder.path("cal.ini")});
+    EXPECT_EQ(programFolder.read("cal.ini"), old);
 }
 
 TEST_F(SettingsFileTest, AMinimisedWindowWritesItsLastNormalPlace) {

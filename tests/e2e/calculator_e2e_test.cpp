@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/c_locale.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 
 using namespace desktop;
@@ -56,6 +58,19 @@ protected:
     QByteArray settings() const {
         QFile f(settingsFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeSettings(const QByteArray& bytes) const {
+        QFile out(settingsFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    // Enter on the error box until the program has ended.
+    void endThroughBox(const QString& box) {
+        for (int attempt = 0; attempt < 10 && process.state() != QProcess::NotRunning; ++attempt) {
+            pressKeys(box, {"Return"});
+            process.waitForFinished(2000);
+        }
+        ASSERT_EQ(process.state(), QProcess::NotRunning);
+        EXPECT_EQ(process.exitCode(), 0);
     }
 
     QTemporaryDir folder;
@@ -156,11 +171,7 @@ TEST_F(Calculator, RemembersItsPlaceAndOptionsInTheSettingsFileBesideIt) {
         file += keyLine(f->key, f == fields::rates.rbegin() ? "0.5" : "0.015");
     file += keyLine(fields::minimumRule.key, "1");
     file += "height=" + height.captured(1).toLatin1() + "\r\nwidth=400\r\ntop=50\r\nleft=30\r\n";
-    {
-        QFile out(settingsFile());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(file);
-    }
+    writeSettings(file);
 
     start();
     EXPECT_EQ(windowPlace(window), QStringLiteral("30,50"));
@@ -186,13 +197,36 @@ TEST_F(Calculator, ASettingsFileThatCannotBeWrittenShowsItsErrorAndTheProgramEnd
     pressKeys(window, {"ctrl+Escape"});
     const QString box = waitForWindow(kBoxTitle, 30s);
     ASSERT_FALSE(box.isEmpty()) << "no error box";
-    for (int attempt = 0; attempt < 10 && process.state() != QProcess::NotRunning; ++attempt) {
-        pressKeys(box, {"Return"});
-        process.waitForFinished(2000);
-    }
-    ASSERT_EQ(process.state(), QProcess::NotRunning);
-    EXPECT_EQ(process.exitCode(), 0);
+    endThroughBox(box);
     EXPECT_TRUE(QFileInfo(settingsFile()).isDir());
+}
+
+TEST_F(Calculator, AFullDiskShowsTheErrorOnClosingAndKeepsTheSettingsFile) {
+    // Files below and above the 16 KB that Qt holds back before it writes them out.
+    for (const qsizetype comment : {0, 20000}) {
+        const QByteArray old = "; " + QByteArray(comment, 'x') + "\r\n[c1]\r\nleft=30\r\n";
+        writeSettings(old);
+        // Room for no more than the file that is there.
+        process.setChildProcessModifier([room = rlim_t(old.size())] {
+            if (!testing_support::limitFileSize(room)) _exit(99);
+        });
+        start();
+        pressKeys(window, {"ctrl+Escape"});
+        const QString box = waitForWindow(kBoxTitle, 30s);
+        ASSERT_FALSE(box.isEmpty()) << "no error box for a file of " << old.size() << " bytes";
+        endThroughBox(box);
+        EXPECT_EQ(settings(), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"cal.ini", "kv_cal"}));
+    }
+}
+
+TEST_F(Calculator, AWindowPlacedAtTheEndOfTheIntegerRangeComesBackToTheCorner) {
+    writeSettings("[c1]\r\nleft=2147483400\r\ntop=2147483400\r\n");
+    start();
+    EXPECT_EQ(windowPlace(window), QStringLiteral("0,0"));
+    closeByKey();
+    EXPECT_TRUE(settings().startsWith("[c1]\r\nleft=0\r\ntop=0\r\n")) << settings().toStdString();
 }
 
 // An emptied quantity is refused, where the same trade typed again calculates without a word.

@@ -1,5 +1,6 @@
 // The settings file: any bytes read, one key written, the text read again. The key reads back
-// as written and every other line keeps its bytes.
+// as written and every other line keeps its bytes; a byte-order mark in front changes no reading
+// and stays where it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>
@@ -39,6 +40,8 @@ QString value(FuzzedDataProvider& in) {
 
 using Lines = std::vector<QByteArray>;
 
+const QByteArray kMark("\xEF\xBB\xBF");
+
 Lines without(Lines lines, size_t at) {
     lines.erase(lines.begin() + qsizetype(at));
     return lines;
@@ -49,8 +52,10 @@ Lines without(Lines lines, size_t at) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const QString section = name(in), key = name(in), written = value(in);
+    const bool marked = in.ConsumeBool();
     const std::string rest = in.ConsumeRemainingBytesAsString();
-    const QByteArray file(rest.data(), qsizetype(rest.size()));
+    const QByteArray unmarked(rest.data(), qsizetype(rest.size()));
+    const QByteArray file = marked ? kMark + unmarked : unmarked;
     const QString shown = QString::fromLatin1(file.toHex());
 
     platform::IniFile ini(QStringLiteral("cal.ini"), file);
@@ -81,5 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kept = after == added;
     }
     require(kept, "changes the one line of the key and keeps every other byte", shown);
+
+    if (marked && !unmarked.startsWith(kMark)) {
+        platform::IniFile plain(QStringLiteral("cal.ini"), unmarked);
+        require(platform::IniFile(QStringLiteral("cal.ini"), file).readString(section, key) ==
+                    plain.readString(section, key),
+                "a mark in front changes no reading", shown);
+        plain.writeString(section, key, written);
+        // A file of the mark alone keeps it on a line of its own.
+        require(ini.text() == kMark + (unmarked.isEmpty() ? "\r\n" : "") + plain.text(),
+                "the mark stays in front of the text written without it", shown);
+    }
     return 0;
 }

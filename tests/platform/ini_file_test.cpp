@@ -51,6 +51,13 @@ TEST(IniFile, ReadsTheFirstMatchingSectionAndKeyInAnyCase) {
         {QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(2, '\0') + "\r\n[c1]\r\nleft=5\r\n", "left",
          "5"},
         {"[c1]\r\nr1=" + QByteArray(3000, '1') + "\r\n", "r1", QString(2047, QLatin1Char('1'))},
+        // a UTF-8 byte-order mark: passed over at the very start only
+        {"\xEF\xBB\xBF[c1]\r\nleft=100\r\n", "left", "100"},
+        {"\xEF\xBB\xBF [c1]\r\nleft=100\r\n", "left", "100"},
+        {"\xEF\xBB\xBF\r\n[c1]\r\nleft=100\r\n", "left", "100"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[c1]\r\nleft=100\r\n", "left", std::nullopt},
+        {"\r\n\xEF\xBB\xBF[c1]\r\nleft=100\r\n", "left", std::nullopt},
+        {"\xEF\xBB[c1]\r\nleft=100\r\n", "left", std::nullopt},
     };
     for (const auto& c : cases) {
         const File f(c.file);
@@ -110,6 +117,10 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsEveryOtherLine) {
         // line ends become CR LF, bytes of other lines stay
         {"[x]\n\xc7\xd1=\xb1\xdb\r[c1]\n", "[x]\r\n\xc7\xd1=\xb1\xdb\r\n[c1]\r\nleft=5\r\n"},
         {QByteArray("a\0b\r\n", 5), QByteArray("a\0b\r\n", 5) + "[c1]\r\nleft=5\r\n"},
+        // a byte-order mark in front stays, and its section is the one written
+        {"\xEF\xBB\xBF[c1]\r\nleft=1\r\n", "\xEF\xBB\xBF[c1]\r\nleft=5\r\n"},
+        {"\xEF\xBB\xBF[C1]\ntop=2\n", "\xEF\xBB\xBF[C1]\r\ntop=2\r\nleft=5\r\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n[c1]\r\nleft=5\r\n"},
     };
     for (const auto& c : cases) {
         const File f(c.before);

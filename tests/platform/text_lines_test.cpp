@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/error.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
 
@@ -84,4 +86,50 @@ TEST(SaveFile, ReplacesWholeOrRefusesAndKeepsTheOldBytes) {
     }
     EXPECT_EQ(box.read("locked.txt"), QByteArray("old"));
     EXPECT_FALSE(box.exists("missing"));
+}
+
+TEST(SaveFile, AFullDiskLeavesTheOldFileOrNoneAndSaysSo) {
+    // Qt holds up to 16 KB before it writes them out: texts on both sides of that.
+    struct Case {
+        const char* what;
+        qsizetype oldSize;  // no old file when negative
+        qsizetype newSize;
+        rlim_t room;
+        bool saved;
+    } cases[] = {
+        {"a small new file, no room", -1, 1000, 0, false},
+        {"a small new file, cut short", -1, 10000, 4096, false},
+        {"a large new file, cut short", -1, 40000, 16384, false},
+        {"a small file over an old one", 300, 10000, 8192, false},
+        {"a large file over an old one", 20000, 40000, 30000, false},
+        {"the room there is", 300, 4096, 4096, true},
+        {"a byte more", 300, 4097, 4096, false},
+    };
+    for (const auto& c : cases) {
+        Sandbox box;
+        const QByteArray old(std::max<qsizetype>(c.oldSize, 0), 'o');
+        if (c.oldSize >= 0) box.write("cal.ini", old);
+        const QByteArray text(c.newSize, 'n');
+        bool saved = true;
+        {
+            const testing_support::FileSizeLimit limit(c.room);
+            ASSERT_TRUE(limit.inEffect()) << c.what;
+            try {
+                saveFile(box.path("cal.ini"), text);
+            } catch (const Error& e) {
+                saved = false;
+                EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + box.path("cal.ini"))
+                    << c.what;
+            }
+        }
+        EXPECT_EQ(saved, c.saved) << c.what;
+        const QStringList left =
+            QDir(box.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (c.saved || c.oldSize >= 0) {
+            EXPECT_EQ(left, QStringList{"cal.ini"}) << c.what;
+            EXPECT_EQ(box.read("cal.ini"), c.saved ? text : old) << c.what;
+        } else {
+            EXPECT_TRUE(left.isEmpty()) << c.what << ": " << left.join(' ').toStdString();
+        }
+    }
 }

@@ -10,11 +10,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/gauge.h"
 #include "tests/support/box_answer.h"
 #include "tests/support/cp949_encode.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"
@@ -178,6 +180,7 @@ TEST(Form1, ACopyThatCannotBeMadeOrStartedLeavesNothingAndTellsTheUser) {
         std::function<void(Machine&)> spoil;
         QString message;
         bool started = false;
+        bool fullDisk = false;
     };
     const Row rows[] = {
         {"no program file beside the list",
@@ -196,6 +199,7 @@ TEST(Form1, ACopyThatCannotBeMadeOrStartedLeavesNothingAndTellsTheUser) {
          kUnreadable},
         {"a copy that does not start", [](Machine& m) { m.services.startResult = false; },
          kCannotStart, true},
+        {"a full disk", [](Machine&) {}, kCannotCopy, false, true},
     };
     for (const auto& row : rows) {
         Machine m;
@@ -203,7 +207,12 @@ TEST(Form1, ACopyThatCannotBeMadeOrStartedLeavesNothingAndTellsTheUser) {
         m.program.write("deletememo.txt", listOf({"/opt/kv"}));
         row.spoil(m);
         TForm1 form(m.services);
-        form.show();
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (row.fullDisk) full.emplace(0);
+            ASSERT_TRUE(!full || full->inEffect()) << row.what;
+            form.show();
+        }
         std::vector<Call> expected{{"confirm", kAsk}, kBusy};
         if (row.started) {
             ASSERT_EQ(m.services.texts("start").size(), 1) << row.what;
