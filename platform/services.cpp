@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 #include <QUrl>
 
 #include "platform/about_box.h"
+#include "platform/folders.h"
 
 namespace platform {
 
@@ -21,12 +21,6 @@ namespace {
 QString g_title;
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
-
-QString withSeparator(QString folder) {
-    folder = QDir::toNativeSeparators(folder);
-    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-    return folder;
-}
 
 class QtServices final : public Services {
 public:
@@ -87,15 +81,12 @@ public:
     void processEvents() override { QCoreApplication::processEvents(); }
 
     QString programFolder() override {
-        return withSeparator(QCoreApplication::applicationDirPath());
+        static const QString folder = runningProgramFolder();
+        return folder;
     }
 
-    QString tempFolder() override {
-        // Qt gives an empty path for a folder that does not exist; that is no folder at all,
-        // never the root.
-        const QString folder = QDir::tempPath();
-        return folder.isEmpty() ? QString() : withSeparator(folder);
-    }
+    // A folder that does not exist is no folder at all, never the root.
+    QString tempFolder() override { return systemTempFolder(); }
 
 private:
     static bool run(FileDialog& state, QFileDialog::AcceptMode mode) {

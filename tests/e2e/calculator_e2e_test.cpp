@@ -7,12 +7,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/sandbox.h"
 
 using namespace desktop;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -281,4 +288,34 @@ TEST_F(Calculator, ReadsNothingFromTheCommandLine) {
         EXPECT_TRUE(fileText(empty.filePath(QStringLiteral("cal.ini")))
                         .startsWith("[c1]\r\nleft=520\r\ntop=166\r\nwidth=400\r\n"));
     }
+}
+
+TEST_F(Calculator, KeepsItsSettingsBesideItInAFolderWhoseNameIsNoUtf8) {
+    testing_support::Sandbox box;
+    const std::string inside = box.makeUnnamableFolder().toStdString() + '/';
+    fs::copy_file(KV_CAL_BINARY, inside + "kv_cal");
+    std::ofstream(inside + "cal.ini", std::ios::binary) << "[c1]\r\nleft=30\r\ntop=50\r\n";
+    // Started through a link to its folder: the system reports the folder's own bytes.
+    fs::create_directory_symlink(inside, box.path("program").toStdString());
+    program = box.path("program/kv_cal");
+    process.setWorkingDirectory(box.path());
+    const auto rootSettings = [] {
+        std::error_code none;
+        return fs::last_write_time("/cal.ini", none);
+    };
+    const auto rootBefore = rootSettings();
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process.processId()) + "/exe"),
+              fs::path(inside + "kv_cal"));
+    EXPECT_EQ(windowPlace(window), QStringLiteral("30,50"));
+    ASSERT_NO_FATAL_FAILURE(closeByKey());
+    std::ifstream written(inside + "cal.ini", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(written), {}};
+    EXPECT_TRUE(text.starts_with("[c1]\r\nleft=30\r\ntop=50\r\nwidth=400\r\n")) << text;
+    std::vector<fs::path> settings;
+    for (const auto& entry : fs::recursive_directory_iterator(box.path().toStdString()))
+        if (entry.path().filename() == "cal.ini") settings.push_back(entry.path());
+    EXPECT_EQ(settings, std::vector<fs::path>{inside + "cal.ini"});
+    EXPECT_TRUE(rootSettings() == rootBefore) << "/cal.ini written";
 }

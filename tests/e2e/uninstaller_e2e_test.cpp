@@ -11,6 +11,9 @@
 #include <QPalette>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/desktop.h"
@@ -18,6 +21,7 @@
 #include "tests/support/sandbox.h"
 
 using namespace desktop;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -98,7 +102,7 @@ protected:
         // The copy inherits these channels, so a sanitizer report of either run lands here.
         first.setProcessChannelMode(QProcess::MergedChannels);
         first.setStandardOutputFile(root + "output.txt", QIODevice::Append);
-        first.start(root + "kv/lum_uninstall", arguments);
+        first.start(program, arguments);
         ASSERT_TRUE(first.waitForStarted(kPatienceMs));
     }
 
@@ -130,6 +134,7 @@ protected:
     const QString root = QFileInfo(box.path()).canonicalFilePath() + QLatin1Char('/');
     EndLeftovers leftovers{root};
     QStringList rootBefore;
+    QString program = root + "kv/lum_uninstall";
     QProcess first;
 };
 
@@ -244,4 +249,35 @@ TEST_F(Uninstaller, ReadsNothingFromTheCommandLine) {
         EXPECT_EQ(QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList());
     }
+}
+
+TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) {
+    const std::string installation = box.makeUnnamableFolder("installation").toStdString() + '/';
+    const std::string temporary = box.makeUnnamableFolder("tmp").toStdString() + '/';
+    for (const char* name : {"lum_uninstall", "deletememo.txt"})
+        fs::copy_file((root + "kv/" + name).toStdString(), installation + name);
+    // Started through links: the system reports the folders' own bytes.
+    fs::create_directory_symlink(installation, (root + "installation").toStdString());
+    fs::create_directory_symlink(temporary, (root + "temporary").toStdString());
+    program = root + "installation/lum_uninstall";
+    start(root + "temporary");
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(first.processId()) + "/exe"),
+              fs::path(installation + "lum_uninstall"));
+
+    ASSERT_TRUE(answerWith("Return", kConfirmTitle)) << "no confirmation, or it stayed";
+    expectFirstRunEnded();
+    ASSERT_FALSE(waitForWindow(kReportTitle, kPatience).isEmpty()) << "no completion box";
+    EXPECT_FALSE(box.exists("kv"));
+    EXPECT_TRUE(box.exists("kept/남길파일.txt"));
+    std::vector<fs::path> made;
+    for (const auto& entry : fs::recursive_directory_iterator(temporary)) made.push_back(entry);
+    std::sort(made.begin(), made.end());
+    ASSERT_EQ(made.size(), 4u);
+    for (const char* name : {"deletememo.txt", "lum_check.txx", "lum_uninstall"})
+        EXPECT_TRUE(fs::is_regular_file(made[0] / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(installation + "lum_uninstall"));
+
+    ASSERT_TRUE(answerWith("Return", kReportTitle));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
+        << "the copy did not end";
 }

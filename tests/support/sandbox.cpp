@@ -1,5 +1,7 @@
 #include "tests/support/sandbox.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,15 @@ void Sandbox::makeFolder(const QString& name) const {
 bool Sandbox::exists(const QString& name) const {
     const QFileInfo info(path(name));
     return info.exists() || info.isSymLink();
+}
+
+QByteArray Sandbox::makeUnnamableFolder(const QString& prefix) const {
+    const QByteArray folder = QFile::encodeName(path(prefix)) + "\xc7\xd1\xb1\xdb";
+    if (QFile::encodeName(QFile::decodeName(folder)) == folder)
+        throw std::runtime_error("Qt names the folder " + folder.toStdString());
+    if (::mkdir(folder.constData(), 0700) != 0)
+        throw std::runtime_error("cannot make " + folder.toStdString());
+    return folder;
 }
 
 QByteArray Sandbox::read(const QString& name) const {

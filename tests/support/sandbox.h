@@ -16,6 +16,10 @@ public:
     void write(const QString& name, const QByteArray& bytes) const;
     void makeFolder(const QString& name) const;
     bool exists(const QString& name) const;
+    // Makes a folder named `prefix` followed by the code page 949 bytes of "한글", as an archive
+    // unpacked here can leave them: no UTF-8, so Qt cannot hold the name. Its full path, by its
+    // bytes; throws when Qt could name it after all.
+    QByteArray makeUnnamableFolder(const QString& prefix = {}) const;
     QByteArray read(const QString& name) const;
 
 private:
