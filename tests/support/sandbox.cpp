@@ -46,4 +46,13 @@ QByteArray Sandbox::read(const QString& name) const {
     return in.readAll();
 }
 
+WorkingFolder::WorkingFolder(const QString& folder) {
+    if (!QDir::setCurrent(folder))
+        throw std::runtime_error("cannot work from " + folder.toStdString());
+}
+
+WorkingFolder::~WorkingFolder() {
+    QDir::setCurrent(before_);
+}
+
 }  // namespace testing_support

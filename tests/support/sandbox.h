@@ -28,4 +28,17 @@ private:
     QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kv_test-XXXXXX")};
 };
 
+// The process works from a folder for the length of a scope, as the uninstaller's copy
+// works from its own.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder);  // throws when it cannot
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString before_ = QDir::currentPath();
+};
+
 }  // namespace testing_support
