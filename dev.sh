@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and starts the calculator (./dev.sh run) or builds and runs every test (./dev.sh test).
+# Builds both programs and starts the calculator (./dev.sh run) or builds and runs every test
+# (./dev.sh test).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,7 +31,7 @@ case "${1:-}" in
 run)
     ensure_packages
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
-    cmake --build build/release -j "$jobs" --target kv_cal
+    cmake --build build/release -j "$jobs" --target kv_cal lum_uninstall
     exec build/release/calculator/kv_cal
     ;;
 test)

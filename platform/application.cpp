@@ -12,7 +12,21 @@
 namespace platform {
 
 namespace {
+
 Services* g_errorServices = nullptr;
+
+// The command line Qt sees. It keeps references to both for the application's lifetime, and
+// a process has one application.
+int g_argumentCount = 1;
+char g_noName[] = "";
+char* g_arguments[] = {g_noName, nullptr};
+
+int& programNameOnly(int argc, char** argv) {
+    g_argumentCount = 1;
+    g_arguments[0] = argc > 0 && argv[0] ? argv[0] : g_noName;
+    return g_argumentCount;
+}
+
 }  // namespace
 
 Services& errorServices() {
@@ -23,7 +37,8 @@ void setErrorServices(Services* services) {
     g_errorServices = services;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int argc, char** argv)
+    : QApplication(programNameOnly(argc, argv), g_arguments) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;

@@ -17,7 +17,9 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // Qt is handed the program's name alone: nothing else on the command line is read, Qt's
+    // own options (-reverse, -style, -platform...) included. Its environment still counts.
+    Application(int argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

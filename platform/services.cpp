@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 #include <QUrl>
 
 #include "platform/about_box.h"
+#include "platform/folders.h"
 
 namespace platform {
 
@@ -26,12 +26,6 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 int execPlain(QMessageBox& box) {
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     return box.exec();
-}
-
-QString withSeparator(QString folder) {
-    folder = QDir::toNativeSeparators(folder);
-    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-    return folder;
 }
 
 class QtServices final : public Services {
@@ -93,15 +87,12 @@ public:
     void processEvents() override { QCoreApplication::processEvents(); }
 
     QString programFolder() override {
-        return withSeparator(QCoreApplication::applicationDirPath());
+        static const QString folder = runningProgramFolder();
+        return folder;
     }
 
-    QString tempFolder() override {
-        // Qt gives an empty path for a folder that does not exist; that is no folder at all,
-        // never the root.
-        const QString folder = QDir::tempPath();
-        return folder.isEmpty() ? QString() : withSeparator(folder);
-    }
+    // A folder that does not exist is no folder at all, never the root.
+    QString tempFolder() override { return systemTempFolder(); }
 
 private:
     static bool run(FileDialog& state, QFileDialog::AcceptMode mode) {

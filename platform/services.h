@@ -45,8 +45,9 @@ public:
     virtual void setBusyCursor(bool busy) = 0;
     // Lets the window system handle the waiting events once.
     virtual void processEvents() = 0;
-    // Both with their trailing separator. The temporary folder is empty when the system
-    // names none that exists.
+    // Both with their trailing separator, by a name Qt's file functions reach them by
+    // whatever bytes their paths hold (folders.h). The temporary folder is empty when the
+    // system names none that exists.
     virtual QString programFolder() = 0;
     virtual QString tempFolder() = 0;
 };

@@ -21,11 +21,18 @@ constexpr qsizetype kMostReported = 20;
 enum class Trace {
     None,       // nothing left: an empty line, or a name of nothing
     Path,       // the path still stands for something, or cannot be looked at so may
-    Unnamable,  // the line is longer than any path the system takes
+    Unnamable,  // no full path, or longer than any path the system takes: never acted on
 };
+
+// A path from the root. Any other line would be read against the folder the copy happens to
+// work in, its private one in the temporary folder.
+bool isFullPath(const QString& line) {
+    return line.startsWith(QLatin1Char('/'));
+}
 
 Trace traceOf(const QString& path) {
     if (path.isEmpty()) return Trace::None;
+    if (!isFullPath(path)) return Trace::Unnamable;
     struct stat info;
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0) return Trace::Path;
     switch (errno) {
@@ -46,7 +53,7 @@ QString lineName(qsizetype number) {
 }  // namespace
 
 void deletePath(const QString& path) {
-    if (path.isEmpty()) return;
+    if (!isFullPath(path)) return;
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isDir()))
         QFile::remove(path);

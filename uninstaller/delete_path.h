@@ -12,13 +12,14 @@ namespace uninstaller {
 
 // Deletes what one line of the path list names: anything that is not a folder (a
 // link is removed itself, never what it points to); otherwise the folder, and only
-// when it is empty. An empty line or a name of nothing does nothing. Failures are
-// left for the caller to find with leftovers.
+// when it is empty. An empty line, a line that is no full path or a name of nothing
+// does nothing. Failures are left for the caller to find with leftovers.
 void deletePath(const QString& path);
 
 // What the lines of a list left behind, in list order: each path that still stands for
 // something (a dangling link included), once, and "N번째 줄" for each line that names
-// nothing the program could act on (not code page 949, or longer than a path may be).
+// nothing the program could act on (not code page 949, no full path, or longer than a path
+// may be).
 QStringList leftovers(const PathList& list);
 
 // How much of a report fits on the screen: at most `items` leftovers, each at most

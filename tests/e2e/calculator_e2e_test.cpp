@@ -8,14 +8,21 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/c_locale.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/sandbox.h"
 
 using namespace desktop;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,12 +34,16 @@ class Calculator : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        program = folder.filePath(QStringLiteral("kv_cal"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_CAL_BINARY), program));
-        QFile::setPermissions(program, QFile::permissions(QStringLiteral(KV_CAL_BINARY)));
+        install(folder.path());
         // Started from elsewhere: the settings file belongs beside the program all the same.
         process.setWorkingDirectory(QDir::tempPath());
         process.setProcessEnvironment(pinnedEnvironment());
+    }
+    // Copies the program into a folder, from where start() runs it.
+    void install(const QString& into) {
+        program = into + QStringLiteral("/kv_cal");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_CAL_BINARY), program));
+        QFile::setPermissions(program, QFile::permissions(QStringLiteral(KV_CAL_BINARY)));
     }
     void TearDown() override {
         if (process.state() != QProcess::NotRunning) {
@@ -41,8 +52,8 @@ protected:
         }
     }
 
-    void start() {
-        process.start(program, {});
+    void start(const QStringList& arguments = {}) {
+        process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
         window = waitForWindow(kMainTitle);
         ASSERT_FALSE(window.isEmpty()) << "the calculator window did not show";
@@ -260,4 +271,115 @@ TEST_F(Calculator, ARateBeyondADoubleStepsWithoutEndingTheProgram) {
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+namespace {
+
+QByteArray fileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The menu bar and the toolbar.
+QRect topOf(const QString& window) {
+    const int menuBar = windowSize(window).section(QLatin1Char('x'), 1, 1).toInt() - 496;
+    return QRect(0, 0, 400, menuBar + 43);
+}
+
+// The top of the window once it is painted: the toolbar's gradient starts light blue at its
+// left edge. Nothing when it never comes.
+QImage paintedTop(const QString& window) {
+    const QRect top = topOf(window);
+    QImage image;
+    const bool painted = QTest::qWaitFor(
+        [&] {
+            image = grab(window, top);
+            const QColor left = image.pixelColor(2, top.bottom() - 21);
+            return left.blue() > left.red() + 64;
+        },
+        15000);
+    return painted ? image : QImage();
+}
+
+}  // namespace
+
+TEST_F(Calculator, ReadsNothingFromTheCommandLine) {
+    QTemporaryDir elsewhere;
+    const QString sheet = elsewhere.filePath(QStringLiteral("red.qss"));
+    {
+        QFile out(sheet);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("* { background: red; }\n");
+    }
+    // Qt's own options, those of every program and those of X, and a stray file name.
+    const QStringList rows[] = {
+        {},
+        {"-reverse"},
+        {"-qwindowtitle", "Foo"},
+        {"-qwindowgeometry", "300x200+10+10"},
+        {"-platform", "offscreen"},
+        {"-display", ":4321"},
+        {"-style", "windows"},
+        {"-stylesheet", sheet},
+        {"--help"},
+        {"cal.ini"},
+    };
+    // Away from the window, so that nothing in it lights up under the pointer.
+    xdotool({"mousemove", "0", "0"});
+    QImage design;
+    for (const QStringList& arguments : rows) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QTemporaryDir empty;
+        ASSERT_NO_FATAL_FAILURE(install(empty.path()));
+        start(arguments);
+        if (window.isEmpty()) {
+            process.kill();
+            process.waitForFinished(5000);
+            continue;
+        }
+        EXPECT_EQ(windowPlace(window), QStringLiteral("520,166"));
+        if (arguments.isEmpty()) {
+            design = paintedTop(window);
+            ASSERT_FALSE(design.isNull()) << "the toolbar was never painted";
+        } else {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return grab(window, topOf(window)) == design; }, 10000))
+                << "not drawn as without arguments (left to right, in its own style)";
+        }
+        ASSERT_NO_FATAL_FAILURE(closeByKey());
+        EXPECT_EQ(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({"cal.ini", "kv_cal"}));
+        EXPECT_TRUE(fileText(empty.filePath(QStringLiteral("cal.ini")))
+                        .startsWith("[c1]\r\nleft=520\r\ntop=166\r\nwidth=400\r\n"));
+    }
+}
+
+TEST_F(Calculator, KeepsItsSettingsBesideItInAFolderWhoseNameIsNoUtf8) {
+    testing_support::Sandbox box;
+    const std::string inside = box.makeUnnamableFolder().toStdString() + '/';
+    fs::copy_file(KV_CAL_BINARY, inside + "kv_cal");
+    std::ofstream(inside + "cal.ini", std::ios::binary) << "[c1]\r\nleft=30\r\ntop=50\r\n";
+    // Started through a link to its folder: the system reports the folder's own bytes.
+    fs::create_directory_symlink(inside, box.path("program").toStdString());
+    program = box.path("program/kv_cal");
+    process.setWorkingDirectory(box.path());
+    const auto rootSettings = [] {
+        std::error_code none;
+        return fs::last_write_time("/cal.ini", none);
+    };
+    const auto rootBefore = rootSettings();
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process.processId()) + "/exe"),
+              fs::path(inside + "kv_cal"));
+    EXPECT_EQ(windowPlace(window), QStringLiteral("30,50"));
+    ASSERT_NO_FATAL_FAILURE(closeByKey());
+    std::ifstream written(inside + "cal.ini", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(written), {}};
+    EXPECT_TRUE(text.starts_with("[c1]\r\nleft=30\r\ntop=50\r\nwidth=400\r\n")) << text;
+    std::vector<fs::path> settings;
+    for (const auto& entry : fs::recursive_directory_iterator(box.path().toStdString()))
+        if (entry.path().filename() == "cal.ini") settings.push_back(entry.path());
+    EXPECT_EQ(settings, std::vector<fs::path>{inside + "cal.ini"});
+    EXPECT_TRUE(rootSettings() == rootBefore) << "/cal.ini written";
 }

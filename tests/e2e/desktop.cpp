@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 
@@ -59,6 +60,12 @@ QString windowSize(const QString& window) {
     const QString info = xdotool({"getwindowgeometry", window});
     const auto m = QRegularExpression(QStringLiteral("Geometry: (\\d+x\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QImage grab(const QString& window, const QRect& part) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(WId(window.toULongLong()), part.x(), part.y(), part.width(), part.height())
+        .toImage();
 }
 
 QString copiedBy(const QString& window, const QStringList& keys,

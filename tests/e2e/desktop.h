@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -25,6 +27,8 @@ bool hasWindow(const QString& titlePattern);
 void pressKeys(const QString& window, const QStringList& keys);
 // Outer size "WxH" of a window.
 QString windowSize(const QString& window);
+// The pixels of a part of a window, as the screen shows them now.
+QImage grab(const QString& window, const QRect& part);
 // A left click at a point of a window, relative to its top left corner.
 void click(const QString& window, int x, int y);
 // What the clipboard holds once the keys pressed in the window copied something, up to

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPalette>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/desktop.h"
@@ -16,6 +21,7 @@
 #include "tests/support/sandbox.h"
 
 using namespace desktop;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,13 +44,13 @@ std::vector<pid_t> processesRunningFrom(const QString& folder) {
     return pids;
 }
 
-// Presses Return on the dialog until it has gone, in case a press came before the
+// Presses a key on the dialog until it has gone, in case a press came before the
 // dialog listened.
-bool answerWithReturn(const QString& title) {
+bool answerWith(const QString& key, const QString& title) {
     const QString dialog = waitForWindow(title, kPatience);
     if (dialog.isEmpty()) return false;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        pressKeys(dialog, {"Return"});
+        pressKeys(dialog, {key});
         if (QTest::qWaitFor([&] { return !hasWindow(title); }, 2000)) return true;
     }
     return false;
@@ -87,7 +93,7 @@ protected:
     }
 
     // Starts the first run with the given temporary folder.
-    void start(const QString& tmpdir) {
+    void start(const QString& tmpdir, const QStringList& arguments = {}) {
         QProcessEnvironment environment = pinnedEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), tmpdir);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + "run");
@@ -96,7 +102,7 @@ protected:
         // The copy inherits these channels, so a sanitizer report of either run lands here.
         first.setProcessChannelMode(QProcess::MergedChannels);
         first.setStandardOutputFile(root + "output.txt", QIODevice::Append);
-        first.start(root + "kv/lum_uninstall", {});
+        first.start(program, arguments);
         ASSERT_TRUE(first.waitForStarted(kPatienceMs));
     }
 
@@ -128,6 +134,7 @@ protected:
     const QString root = QFileInfo(box.path()).canonicalFilePath() + QLatin1Char('/');
     EndLeftovers leftovers{root};
     QStringList rootBefore;
+    QString program = root + "kv/lum_uninstall";
     QProcess first;
 };
 
@@ -139,7 +146,7 @@ TEST_F(Uninstaller, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd) {
     start(root + "tmp");
 
     // Yes is the default button.
-    ASSERT_TRUE(answerWithReturn(kConfirmTitle)) << "no confirmation, or it stayed";
+    ASSERT_TRUE(answerWith("Return", kConfirmTitle)) << "no confirmation, or it stayed";
     expectFirstRunEnded();
 
     // The completion box comes after the work.
@@ -151,7 +158,7 @@ TEST_F(Uninstaller, ConfirmedByKeyTheCopyDeletesTheInstallationAndBothEnd) {
     EXPECT_EQ(QDir(root + "tmp/" + made[0]).entryList(QDir::Files),
               QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
 
-    ASSERT_TRUE(answerWithReturn(kReportTitle));
+    ASSERT_TRUE(answerWith("Return", kReportTitle));
     EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
         << "the copy did not end";
 
@@ -165,8 +172,8 @@ TEST_F(Uninstaller, WithoutAUsableTemporaryFolderItSaysSoAndStartsNothing) {
     for (const QString& tmpdir : {root + "missing", root + "dangling", QStringLiteral("/proc")}) {
         SCOPED_TRACE(tmpdir.toStdString());
         start(tmpdir);
-        ASSERT_TRUE(answerWithReturn(kConfirmTitle));
-        ASSERT_TRUE(answerWithReturn(kReportTitle)) << "no box that says why";
+        ASSERT_TRUE(answerWith("Return", kConfirmTitle));
+        ASSERT_TRUE(answerWith("Return", kReportTitle)) << "no box that says why";
         expectFirstRunEnded();
         expectInstallationKept();
         EXPECT_EQ(processesRunningFrom(root), std::vector<pid_t>());
@@ -180,9 +187,97 @@ TEST_F(Uninstaller, ACopyThatCannotBeStartedIsRemovedAndTheUserTold) {
     ASSERT_FALSE(waitForWindow(kConfirmTitle, kPatience).isEmpty());
     ASSERT_TRUE(QFile::setPermissions(root + "kv/lum_uninstall",
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-    ASSERT_TRUE(answerWithReturn(kConfirmTitle));
-    ASSERT_TRUE(answerWithReturn(kReportTitle)) << "no box that says why";
+    ASSERT_TRUE(answerWith("Return", kConfirmTitle));
+    ASSERT_TRUE(answerWith("Return", kReportTitle)) << "no box that says why";
     expectFirstRunEnded();
     expectInstallationKept();
     EXPECT_EQ(QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+namespace {
+
+// The confirmation box once it is painted: its face takes the window colour of the style
+// both programs share. Nothing when it never comes.
+QImage paintedBox(const QString& box) {
+    const QColor face = QApplication::palette().window().color();
+    const QStringList size = windowSize(box).split(QLatin1Char('x'));
+    if (size.size() != 2) return {};
+    const QRect whole(0, 0, size[0].toInt(), size[1].toInt());
+    QImage image;
+    const bool painted = QTest::qWaitFor(
+        [&] {
+            image = grab(box, whole);
+            return !image.isNull() && image.pixelColor(1, 1) == face;
+        },
+        kPatienceMs);
+    return painted ? image : QImage();
+}
+
+}  // namespace
+
+TEST_F(Uninstaller, ReadsNothingFromTheCommandLine) {
+    // Qt's own options, those of every program and those of X, and a stray file name.
+    const QStringList rows[] = {
+        {},
+        {"-reverse"},
+        {"-platform", "offscreen"},
+        {"-display", ":4321"},
+        {"-style", "windows"},
+        {root + "kv/deletememo.txt"},
+    };
+    xdotool({"mousemove", "0", "0"});
+    QImage design;
+    for (const QStringList& arguments : rows) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        ASSERT_NO_FATAL_FAILURE(start(root + "tmp", arguments));
+        const QString confirmation = waitForWindow(kConfirmTitle, kPatience);
+        if (confirmation.isEmpty()) {
+            ADD_FAILURE() << "no confirmation";
+            first.kill();
+            first.waitForFinished(kPatienceMs);
+            continue;
+        }
+        const QImage seen = paintedBox(confirmation);
+        if (arguments.isEmpty()) design = seen;
+        ASSERT_FALSE(design.isNull()) << "the box was never painted";
+        EXPECT_TRUE(seen == design)
+            << "not drawn as without arguments (left to right, in its own style)";
+        // Esc answers No: nothing is copied or started.
+        ASSERT_TRUE(answerWith("Escape", kConfirmTitle));
+        expectFirstRunEnded();
+        expectInstallationKept();
+        EXPECT_EQ(QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+}
+
+TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) {
+    const std::string installation = box.makeUnnamableFolder("installation").toStdString() + '/';
+    const std::string temporary = box.makeUnnamableFolder("tmp").toStdString() + '/';
+    for (const char* name : {"lum_uninstall", "deletememo.txt"})
+        fs::copy_file((root + "kv/" + name).toStdString(), installation + name);
+    // Started through links: the system reports the folders' own bytes.
+    fs::create_directory_symlink(installation, (root + "installation").toStdString());
+    fs::create_directory_symlink(temporary, (root + "temporary").toStdString());
+    program = root + "installation/lum_uninstall";
+    start(root + "temporary");
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(first.processId()) + "/exe"),
+              fs::path(installation + "lum_uninstall"));
+
+    ASSERT_TRUE(answerWith("Return", kConfirmTitle)) << "no confirmation, or it stayed";
+    expectFirstRunEnded();
+    ASSERT_FALSE(waitForWindow(kReportTitle, kPatience).isEmpty()) << "no completion box";
+    EXPECT_FALSE(box.exists("kv"));
+    EXPECT_TRUE(box.exists("kept/남길파일.txt"));
+    std::vector<fs::path> made;
+    for (const auto& entry : fs::recursive_directory_iterator(temporary)) made.push_back(entry);
+    std::sort(made.begin(), made.end());
+    ASSERT_EQ(made.size(), 4u);
+    for (const char* name : {"deletememo.txt", "lum_check.txx", "lum_uninstall"})
+        EXPECT_TRUE(fs::is_regular_file(made[0] / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(installation + "lum_uninstall"));
+
+    ASSERT_TRUE(answerWith("Return", kReportTitle));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
+        << "the copy did not end";
 }

@@ -10,12 +10,15 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/error.h"
+#include "platform/folders.h"
+#include "platform/text_lines.h"
 #include "tests/support/box_answer.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"
@@ -180,9 +183,10 @@ public:
                 qunsetenv(name.c_str());
         }
     }
-    void set(const char* name, const QString& value) {
+    void set(const char* name, const QString& value) { set(name, QFile::encodeName(value)); }
+    void set(const char* name, const QByteArray& value) {
         remember(name);
-        qputenv(name, value.toLocal8Bit());
+        qputenv(name, value);
     }
     void unset(const char* name) {
         remember(name);
@@ -264,4 +268,36 @@ TEST(QtServices, TheTemporaryFolderIsNeverMadeUpWhenTheSystemNamesNone) {
         env.set("TMPDIR", row.tmpdir);
         EXPECT_EQ(qtServices().tempFolder(), row.folder) << row.tmpdir.toStdString();
     }
+}
+
+TEST(QtServices, ATemporaryFolderWhoseNameQtCannotHoldIsReachedAllTheSame) {
+    testing_support::Sandbox box;
+    const QByteArray folder = box.makeUnnamableFolder();
+    std::filesystem::create_directory_symlink(folder.toStdString(), box.path("link").toStdString());
+    for (const QByteArray& tmpdir : {folder, QFile::encodeName(box.path("link"))}) {
+        ScopedEnvironment env;
+        env.set("TMPDIR", tmpdir);
+        const QString name = qtServices().tempFolder();
+        ASSERT_FALSE(name.isEmpty()) << tmpdir.constData();
+        saveFile(name + "lum_check.txx", "x");
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.toStdString() + "/lum_check.txx"));
+        std::filesystem::remove(folder.toStdString() + "/lum_check.txx");
+    }
+}
+
+// The option-file dialogs in a program folder that Qt cannot name.
+TEST(QtServices, AFileDialogOpensInAFolderQtCannotNameAndItsChoiceLandsThere) {
+    testing_support::Sandbox box;
+    const QByteArray folder = box.makeUnnamableFolder();
+    const QString reached = reachableFolder(folder) + QStringLiteral("목표손절옵션");
+    ASSERT_TRUE(QDir().mkdir(reached));
+
+    FileDialog save{QStringLiteral("*.kvi (*.kvi)"), reached, QString(), QString()};
+    DialogSeen seen;
+    answerNextFileDialog(seen, QString(), QStringLiteral("a.kvi"));
+    ASSERT_TRUE(qtServices().saveFile(save));
+    EXPECT_EQ(seen.folder, reached);
+    saveFile(save.fileName, "5\r\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.toStdString() + "/목표손절옵션/a.kvi"))
+        << save.fileName.toStdString();
 }

@@ -1,5 +1,7 @@
 #include "tests/support/sandbox.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,10 +31,28 @@ bool Sandbox::exists(const QString& name) const {
     return info.exists() || info.isSymLink();
 }
 
+QByteArray Sandbox::makeUnnamableFolder(const QString& prefix) const {
+    const QByteArray folder = QFile::encodeName(path(prefix)) + "\xc7\xd1\xb1\xdb";
+    if (QFile::encodeName(QFile::decodeName(folder)) == folder)
+        throw std::runtime_error("Qt names the folder " + folder.toStdString());
+    if (::mkdir(folder.constData(), 0700) != 0)
+        throw std::runtime_error("cannot make " + folder.toStdString());
+    return folder;
+}
+
 QByteArray Sandbox::read(const QString& name) const {
     QFile in(path(name));
     if (!in.open(QIODevice::ReadOnly)) return {};
     return in.readAll();
+}
+
+WorkingFolder::WorkingFolder(const QString& folder) {
+    if (!QDir::setCurrent(folder))
+        throw std::runtime_error("cannot work from " + folder.toStdString());
+}
+
+WorkingFolder::~WorkingFolder() {
+    QDir::setCurrent(before_);
 }
 
 }  // namespace testing_support

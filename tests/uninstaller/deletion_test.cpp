@@ -30,6 +30,10 @@ TEST(DeletePath, DeletesFilesAndLinksAndRemovesOnlyEmptyFolders) {
     box.write("target/keep.txt", "x");
     ASSERT_TRUE(QFile::link(box.path("target"), box.path("folder_link")));
     ASSERT_TRUE(QFile::link(box.path("gone_long_ago"), box.path("dangling")));
+    box.write("private/rel.txt", "x");
+    box.makeFolder("private/empty");
+    box.write("decoy.txt", "x");
+    const testing_support::WorkingFolder from(box.path("private"));
 
     const DeleteRow rows[] = {
         {box.path("kv_cal"), {"kv_cal"}, {}},
@@ -42,6 +46,10 @@ TEST(DeletePath, DeletesFilesAndLinksAndRemovesOnlyEmptyFolders) {
         {box.path("dangling"), {"dangling"}, {}},
         {box.path("no_such_name"), {}, {"full", "target"}},
         {QString(), {}, {"full", "target"}},
+        // A line that is no full path is never read against the folder worked from.
+        {"../decoy.txt", {}, {"decoy.txt"}},
+        {"rel.txt", {}, {"private/rel.txt"}},
+        {"empty", {}, {"private/empty"}},
     };
     for (const auto& row : rows) {
         deletePath(row.line);
@@ -55,6 +63,7 @@ TEST(Leftovers, ListsWhatStillExistsOnceInListOrderAndNumbersLinesThatNameNothin
     box.write("b/file", "x");
     box.makeFolder("a");
     ASSERT_TRUE(QFile::link(box.path("nowhere"), box.path("dangling")));
+    const testing_support::WorkingFolder from(box.path("b"));
     PathList list;
     list.lines = QStringList{box.path("b"),
                              QString(),
@@ -66,11 +75,16 @@ TEST(Leftovers, ListsWhatStillExistsOnceInListOrderAndNumbersLinesThatNameNothin
                              QString(),
                              box.path(QString(300, 'n')),
                              box.path("a").repeated(400),
-                             box.path("gone/below")};
+                             box.path("gone/below"),
+                             "file",
+                             "../a",
+                             "gone",
+                             " " + box.path("a")};
     list.undecodable = {8};
     EXPECT_EQ(leftovers(list),
               QStringList({box.path("b"), box.path("a"), box.path("b/file"), box.path("dangling"),
-                           "8번째 줄", "9번째 줄", "10번째 줄"}));
+                           "8번째 줄", "9번째 줄", "10번째 줄", "12번째 줄", "13번째 줄",
+                           "14번째 줄", "15번째 줄"}));
 }
 
 namespace {

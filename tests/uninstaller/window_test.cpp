@@ -299,17 +299,26 @@ TEST(Form1, LinesThatNameNothingItCanActOnAreLeftAndReportedByNumber) {
         {"among paths done and left",
          {"@/kv_cal", longPath, "@/full", undecodable, "@/kv_cal"},
          {"2번째 줄", "@/full", "4번째 줄"}},
+        // Never read against the private folder the copy works from.
+        {"no full paths",
+         {"../decoy.txt", "rel.txt", " @/kv_cal"},
+         {"1번째 줄", "2번째 줄", "3번째 줄"}},
     };
     for (const auto& row : rows) {
         Machine m;
+        // The copy's own folder in the temporary one, beside a file no line names.
+        m.services.program = m.temp.path("lum_uninstall-copy/");
+        m.temp.write("decoy.txt", "x");
+        m.temp.write("lum_uninstall-copy/rel.txt", "x");
+        const testing_support::WorkingFolder from(m.services.program);
         Sandbox installation;
         installation.write("kv_cal", "program");
         installation.write("full/cal.ini", "[c1]\r\n");
         const QByteArray at = installation.path().chopped(1).toUtf8();
         std::vector<QByteArray> lines;
         for (QByteArray line : row.lines) lines.push_back(line.replace('@', at));
-        m.program.write("deletememo.txt", listOf(lines));
-        m.program.write("lum_check.txx", "");
+        m.temp.write("lum_uninstall-copy/deletememo.txt", listOf(lines));
+        m.temp.write("lum_uninstall-copy/lum_check.txx", "");
         TForm1 form(m.services);
         form.show();
 
@@ -317,6 +326,8 @@ TEST(Form1, LinesThatNameNothingItCanActOnAreLeftAndReportedByNumber) {
         for (QString item : row.left) report << item.replace('@', QString::fromUtf8(at));
         EXPECT_EQ(m.services.texts("message"), QStringList({report.join('\n')})) << row.what;
         EXPECT_EQ(gauge(form).percent(), 100) << row.what;
+        EXPECT_TRUE(m.temp.exists("decoy.txt")) << row.what;
+        EXPECT_TRUE(m.temp.exists("lum_uninstall-copy/rel.txt")) << row.what;
     }
 }
 
