@@ -2,8 +2,8 @@
 // reading, setting, stepping and leaving the field.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QCoreApplication>
-#include <QFocusEvent>
+#include <QApplication>
+#include <QLineEdit>
 #include <algorithm>
 #include <cstdint>
 
@@ -16,6 +16,8 @@ using fuzz::require;
 namespace {
 
 platform::SpinEdit* edit = nullptr;
+// Another field of the edit's window, where the focus goes when the edit is left.
+QLineEdit* elsewhere = nullptr;
 
 int32_t clamped(const platform::SpinEdit& e, int64_t v) {
     const int32_t low = std::min(e.minValue(), e.maxValue());
@@ -42,7 +44,15 @@ int32_t bound(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startApplication();
-    edit = new platform::SpinEdit;
+    auto* window = new QWidget;
+    edit = new platform::SpinEdit(window);
+    elsewhere = new QLineEdit(window);
+    elsewhere->move(0, 40);
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i)
+        QApplication::processEvents();
+    require(QApplication::activeWindow() == window, "the window takes the focus");
     return 0;
 }
 
@@ -66,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<int32_t> read = platform::parseWholeNumber(text);
     require(e.value() == read.value_or(e.minValue()), "reads its text or its minimum", text);
 
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(&e, &leave);
+    e.setFocus(Qt::TabFocusReason);
+    elsewhere->setFocus(Qt::TabFocusReason);
+    require(QApplication::focusWidget() == elsewhere, "the focus leaves the edit", text);
     const bool outside = e.bounded() && read && clamped(e, *read) != *read;
     require(e.text() == (outside ? QString::number(clamped(e, *read)) : text),
             "leaving clamps a value outside the bounds, and nothing else", text);
@@ -90,6 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(e.value() == clamped(e, set), "reads back what it wrote", text);
     QObject::disconnect(counter);
     // What a program's event loop would handle, so that posted events do not pile up.
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
     return 0;
 }
