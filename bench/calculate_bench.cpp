@@ -61,7 +61,7 @@ public:
     }
 
     QuietServices services;
-    Tf_cal window{services};
+    Tf_cal window{services, nullptr, Tf_cal::HiddenPages::Now};
 };
 
 // Enter pressed again on the same inputs.

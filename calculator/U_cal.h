@@ -73,13 +73,14 @@ class Tf_cal : public QMainWindow {
     Q_OBJECT
 
 public:
-    // When the controls of the two hidden pages are made: with the rest of the window, or once
-    // the window has shown its first frame (the program's start; a command before that makes
-    // them first).
-    enum class HiddenPages { Now, AfterFirstFrame };
+    // When the controls of the two hidden pages are made: once the window has shown its first
+    // frame, as the program starts (a command or a close before that makes them first), or
+    // with the rest of the window.
+    enum class HiddenPages { AfterFirstFrame, Now };
 
     explicit Tf_cal(platform::Services& services = platform::qtServices(),
-                    QWidget* parent = nullptr, HiddenPages hiddenPages = HiddenPages::Now);
+                    QWidget* parent = nullptr,
+                    HiddenPages hiddenPages = HiddenPages::AfterFirstFrame);
     ~Tf_cal() override;
 
     // Window

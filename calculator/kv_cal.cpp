@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     platform::setApplicationTitle(QStringLiteral("KV 주식계산기"));
     platform::installFontSubstitutes();
     fonts.wait();
-    Tf_cal f_cal(platform::qtServices(), nullptr, Tf_cal::HiddenPages::AfterFirstFrame);
+    Tf_cal f_cal;
     f_cal.show();
     const int code = app.exec();
     // The settings are written as the window closes; the rest of the way out is the system's.

@@ -9,9 +9,7 @@ namespace {
 
 class DeferredPagesTest : public WindowTest {
 protected:
-    std::unique_ptr<Tf_cal> later() {
-        return std::make_unique<Tf_cal>(services, nullptr, Tf_cal::HiddenPages::AfterFirstFrame);
-    }
+    std::unique_ptr<Tf_cal> later() { return std::make_unique<Tf_cal>(services); }
 
     // Every named control: what it is, where it sits, what it shows and in which font.
     static QStringList controls(const Tf_cal& w) {
@@ -41,7 +39,7 @@ protected:
 
 TEST_F(DeferredPagesTest, AfterTheFirstFrameTheWindowHoldsWhatAWindowMadeAtOnceHolds) {
     programFolder.write("cal.ini", "[c1]\r\nr5=33\r\nr13=7\r\n");
-    const auto atOnce = std::make_unique<Tf_cal>(services);
+    const auto atOnce = std::make_unique<Tf_cal>(services, nullptr, Tf_cal::HiddenPages::Now);
     const auto deferred = later();
     EXPECT_EQ(deferred->findChild<QWidget*>(QStringLiteral("W1")), nullptr);
     deferred->show();

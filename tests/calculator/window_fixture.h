@@ -26,13 +26,15 @@ protected:
     // What a test puts in place before the window starts (files, separators).
     virtual void beforeWindow() {}
 
-    // A new window from the same program folder, as the next start of the program.
+    // A new window from the same program folder, as the next start of the program: shown, active
+    // and with its hidden pages made after its first frame.
     void openWindow() {
         window = std::make_unique<Tf_cal>(services);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QWidget*>(QStringLiteral("W1")); }));
     }
 
     template <class T = QWidget>
