@@ -11,24 +11,6 @@ class DeferredPagesTest : public WindowTest {
 protected:
     std::unique_ptr<Tf_cal> later() { return std::make_unique<Tf_cal>(services); }
 
-    // Every named control: what it is, where it sits, what it shows and in which font.
-    static QStringList controls(const Tf_cal& w) {
-        QStringList out;
-        for (const QWidget* c : w.findChildren<QWidget*>()) {
-            if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            out << QStringLiteral("%1 %2 in %3: \"%4\" %5 hinting %6 %7")
-                       .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()),
-                            c->parentWidget()->objectName(), c->property("text").toString(),
-                            c->font().toString())
-                       .arg(c->font().hintingPreference())
-                       .arg(c->isEnabled() ? QStringLiteral("enabled")
-                                           : QStringLiteral("disabled"));
-        }
-        out.sort();
-        return out;
-    }
-
     QString textOf(const Tf_cal& w, const char* name) const {
         const QObject* o = w.findChild<QObject*>(QString::fromLatin1(name));
         return o ? o->property("text").toString() : QStringLiteral("<missing>");
@@ -44,7 +26,8 @@ TEST_F(DeferredPagesTest, AfterTheFirstFrameTheWindowHoldsWhatAWindowMadeAtOnceH
     EXPECT_EQ(deferred->findChild<QWidget*>(QStringLiteral("W1")), nullptr);
     deferred->show();
     QTRY_VERIFY(deferred->findChild<QWidget*>(QStringLiteral("W1")) != nullptr);
-    EXPECT_EQ(controls(*deferred), controls(*atOnce));
+    EXPECT_EQ(window_state::shown(*deferred, window_state::Look::Whole),
+              window_state::shown(*atOnce, window_state::Look::Whole));
     EXPECT_EQ(textOf(*deferred, "r5"), QStringLiteral("33"));
     EXPECT_EQ(textOf(*deferred, "r13"), QStringLiteral("7"));
     EXPECT_TRUE(services.calls.empty());

@@ -1,6 +1,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calculator/fields.h"
 #include "tests/calculator/hidden_pages_fixture.h"
 
 TEST_F(HiddenPagesTest, LongTermWorkedExample) {
@@ -104,10 +105,11 @@ TEST_F(HiddenPagesTest, OpeningPriceChangesNothing) {
            {"W1", "12000"},
            {"W2", "9000"}});
     calculate();
-    const QStringList before = snapshot();
+    QMap<QString, QString> expected = shown();
     enter({{"Y3", "99999"}});
     calculate();
-    EXPECT_EQ(snapshot(), before);
+    expected[QStringLiteral("Y3")] = QStringLiteral("99999");
+    EXPECT_EQ(shown(), expected);
 }
 
 TEST_F(HiddenPagesTest, AGuardThatFailsLeavesItsBlocksOldText) {
@@ -140,8 +142,7 @@ TEST_F(HiddenPagesTest, AGuardThatFailsLeavesItsBlocksOldText) {
         SCOPED_TRACE(c.what);
         enter(all);
         calculate();
-        QMap<QString, QString> before;
-        for (const char* name : kHiddenFields) before[QString::fromLatin1(name)] = text(name);
+        const QMap<QString, QString> before = shown();
         enter(c.changes);
         calculate();
         for (const char* name : c.kept)
@@ -212,53 +213,49 @@ TEST_F(HiddenPagesTest, RoundedPriceBeyond32BitsEndsTheCommandWithItsError) {
     const Values all = {{"s1", "10"},    {"s2", "10000"}, {"s3", "11000"},
                         {"W1", "61230"}, {"W2", "47610"}, {"Y1", "13000"},
                         {"Y2", "7000"},  {"Y4", "10730"}, {"Y5", "9820"}};
-    enter(all);
-    calculate();
-    const QStringList before = snapshot();
-    const QString memo3 = find<QPlainTextEdit>("Memo3")->toPlainText();
-    const QString x8 = text("x8");
-
     struct Case {
         const char* what;
         Values changes;
         const char* percent;  // a percentage option's text past its bound, not yet clamped
         const char* error;
-        const char* ranBefore;  // a block before the failing one, with a new value
-        int firstUntouched;     // index in kHiddenFields of the failing block's price
+        QStringList ranBefore;  // what the blocks before the failing one wrote anew
     } cases[] = {
         // the 2nd target lies far beyond the high
         {"2nd target",
          {{"W1", "2000000000"}},
          "r6",
          "'19999910000' is not a valid integer value",
-         "W3",
-         5},
+         {"X1", "Edit4", "W3", "X3"}},
         {"1st day target",
          {{"Y4", "2000000000"}, {"Y1", "14000"}},
          "r10",
          "'19999910000' is not a valid integer value",
-         "Z1",
-         15},
+         {"Z1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         services.clear();
         enter(all);
         calculate();
+        const QMap<QString, QString> before = shown();
         enter(c.changes);
         enter({{"s3", "12000"}});  // the first page still changes
         find<platform::SpinEdit>(c.percent)->setText(QStringLiteral("1000"));
-        const QString s5 = text("s5"), ran = text(c.ranBefore);
         calculate();
         ASSERT_EQ(services.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.error)});
-        EXPECT_NE(text("s5"), s5);
-        EXPECT_NE(text(c.ranBefore), ran);
-        // The failing block wrote nothing; it and every later block, the gauges and the
-        // analysis keep what the earlier calculation showed.
-        const QStringList after = snapshot();
-        for (int i = c.firstUntouched; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
-        EXPECT_EQ(find<QPlainTextEdit>("Memo3")->toPlainText(), memo3);
-        EXPECT_EQ(text("x8"), x8);
+        const QMap<QString, QString> after = shown();
+        for (const QString& name : c.ranBefore + QStringList{"s5"})
+            EXPECT_NE(after[name], before[name]) << name.toStdString();
+        // Besides those blocks, the inputs and the first page, the failing block and every
+        // later one, the gauges and the analysis show what the earlier calculation showed.
+        QStringList written = c.ranBefore + QStringList{"s3", c.percent};
+        for (const auto& change : c.changes) written << QString::fromLatin1(change.first);
+        for (const auto& f : fields::firstPage.results) written << QString::fromLatin1(f.name);
+        const auto rest = [&](QMap<QString, QString> shownThen) {
+            for (const QString& name : written) shownThen.remove(name);
+            return shownThen;
+        };
+        EXPECT_EQ(rest(after), rest(before));
         find<platform::SpinEdit>(c.percent)->setValue(50);
     }
 }

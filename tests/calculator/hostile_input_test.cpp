@@ -38,6 +38,7 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
     struct Case {
         QString text;
         QStringList messages, errors;
+        bool quantity = false;  // the text reads as a quantity other than 0
     } cases[] = {
         // Rates beyond a double: the first page asks for a correction, the hidden pages fail.
         {"1e400", {kFixInput}, {kInvalidFloat}},
@@ -48,7 +49,7 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
         {"2147483648", {}, {}},
         {"9223372036854775808", {}, {}},
         {QString(300, QLatin1Char('9')), {}, {}},
-        {"$FFFFFFFF", {}, {}},
+        {"$FFFFFFFF", {}, {}, true},  // -1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());
@@ -73,8 +74,7 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
         // Nothing readable as a quantity: the calculation asks for one.
         services.clear();
         pressEnter();
-        const bool quantity = c.text == QLatin1String("$FFFFFFFF");  // reads as -1
-        EXPECT_EQ(services.texts("message"), quantity ? c.messages : QStringList{kNoQuantity});
+        EXPECT_EQ(services.texts("message"), c.quantity ? c.messages : QStringList{kNoQuantity});
 
         type("s1", QStringLiteral("10"));
         type("s2", QStringLiteral("10000"));

@@ -9,6 +9,7 @@
 #include "platform/gauge.h"
 #include "platform/number_text.h"
 #include "tests/calculator/window_fixture.h"
+#include "tests/support/korean.h"
 
 namespace input_aids {
 
@@ -31,7 +32,7 @@ struct PinnedSeparators {
     explicit PinnedSeparators(const platform::FormatSettings& fs) {
         platform::FormatSettings::pin(fs);
     }
-    ~PinnedSeparators() { platform::FormatSettings::pin({QLatin1Char('.'), QLatin1Char(',')}); }
+    ~PinnedSeparators() { platform::FormatSettings::pin(testing_support::kKorean); }
 };
 
 }  // namespace input_aids
@@ -51,32 +52,6 @@ protected:
             inputs[i]->setText(QString::fromLatin1(input_aids::kFullTrade[i]));
         click("SpeedButton4");
         QApplication::processEvents();
-    }
-
-    // What every named control shows: text, check mark, gauge range, colour and progress.
-    QMap<QString, QString> shown() const {
-        QMap<QString, QString> out;
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            const QString name = w->objectName();
-            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-            if (auto* spinBox = qobject_cast<platform::TextSpinBox*>(w))
-                out[name] = spinBox->text();
-            else if (auto* line = qobject_cast<QLineEdit*>(w))
-                out[name] = line->text();
-            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-                out[name] = memo->toPlainText();
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                out[name] = label->text();
-            else if (auto* check = qobject_cast<QCheckBox*>(w))
-                out[name] = check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-            else if (auto* gauge = qobject_cast<platform::Gauge*>(w))
-                out[name] = QStringLiteral("%1..%2 %3 at %4")
-                                .arg(gauge->minValue())
-                                .arg(gauge->maxValue())
-                                .arg(gauge->foreColor().name())
-                                .arg(gauge->progress());
-        }
-        return out;
     }
 
     // A new window, made under the separators pinned at this moment.

@@ -117,12 +117,7 @@ TEST_F(NumberPadTest, ActsOnTheFocusedQuantityOrPrice) {
 
 TEST_F(NumberPadTest, DoesNothingWithoutAFocusedQuantityOrPrice) {
     calculateFullTrade();
-    const auto snapshot = [&] {
-        QStringList out = inputTexts();
-        for (const char* name : {"e1", "Edit5", "r1", "r3", "x9"}) out << text(name);
-        return out;
-    };
-    const QStringList before = snapshot();
+    const QMap<QString, QString> before = shown();
     const auto pressAll = [&] {
         for (const char* b : {kPlusOne, kMinusOne, kTimesTen, kTenth, kZero}) press(b);
     };
@@ -135,7 +130,7 @@ TEST_F(NumberPadTest, DoesNothingWithoutAFocusedQuantityOrPrice) {
     find("r3")->setFocus();
     pressAll();
     EXPECT_EQ(focused(), find("r3"));
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(shown(), before);
     EXPECT_TRUE(services.calls.empty());
 }
 

@@ -10,14 +10,15 @@ namespace {
 const char* const kAnalysisFields[] = {"x8",  "x9",  "x10", "x11", "x12", "z7",  "z8", "z9",
                                        "z10", "z11", "z12", "z13", "z14", "z15", "z16"};
 
-// Nothing entered on the hidden pages, a trade of one share at 10,000.
-const Values kEmptyPages = {{"s1", "1"}, {"s2", "10000"}, {"W1", ""}, {"W2", ""},
-                            {"Y1", ""},  {"Y2", ""},      {"Y4", ""}, {"Y5", ""}};
-
 }  // namespace
 
 class PositionAnalysisTest : public HiddenPagesTest {
 protected:
+    // Nothing entered on the hidden pages, a trade of one share at 10,000.
+    static inline const Values kEmptyPages = {{"s1", "1"}, {"s2", "10000"}, {"W1", ""},
+                                              {"W2", ""},  {"Y1", ""},      {"Y2", ""},
+                                              {"Y4", ""},  {"Y5", ""}};
+
     QStringList analysis() const {
         QStringList out;
         for (const char* name : kAnalysisFields) out << text(name);

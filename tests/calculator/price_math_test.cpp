@@ -4,12 +4,13 @@
 
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "tests/support/korean.h"
 
 using namespace calc;
 
 namespace {
 
-const platform::FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
+const platform::FormatSettings& korean = testing_support::kKorean;
 
 CostOptions defaults(bool minimumRule) {
     return {0.029, 0.3, minimumRule, 200000, 500};

@@ -5,10 +5,11 @@
 #include "platform/number_text.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/korean.h"
 
 namespace {
 
-const platform::FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
+const platform::FormatSettings& korean = testing_support::kKorean;
 const platform::FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
 
 QByteArray line(const char* key, const QString& value) {

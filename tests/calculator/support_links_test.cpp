@@ -5,7 +5,6 @@
 
 #include "calculator/fields.h"
 #include "tests/calculator/window_fixture.h"
-#include "tests/calculator/window_state.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QStringList state() const { return fieldTexts(*window); }
 };
 
 TEST_F(SupportLinksTest, AddressesAreTheMakersPages) {
@@ -69,7 +67,7 @@ TEST_F(SupportLinksTest, EachCommandOpensItsPageOrTheAboutBoxAndChangesNothing) 
         find(panelOpen ? "r2" : "s2")->setFocus();
         QApplication::processEvents();
         QWidget* const focus = QApplication::focusWidget();
-        const QStringList before = state();
+        const QMap<QString, QString> before = shown();
         for (const auto& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1, panel %2")
                              .arg(QString::fromLatin1(c.trigger))
@@ -78,7 +76,7 @@ TEST_F(SupportLinksTest, EachCommandOpensItsPageOrTheAboutBoxAndChangesNothing) 
             services.clear();
             fire(c.trigger);
             EXPECT_EQ(services.calls, std::vector<Call>{c.opens});
-            EXPECT_EQ(state(), before);
+            EXPECT_EQ(shown(), before);
             EXPECT_EQ(find("Panel7")->isVisible(), panelOpen);
             EXPECT_EQ(QApplication::focusWidget(), focus);
         }

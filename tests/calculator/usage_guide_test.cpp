@@ -7,7 +7,6 @@
 #include "calculator/fields.h"
 #include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
-#include "tests/calculator/window_state.h"
 
 namespace {
 
@@ -107,7 +106,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QStringList state() const { return fieldTexts(*window); }
 };
 
 TEST_F(UsageGuideTest, EachStepMarksItsItemPaintsExplainsAndFocuses) {
@@ -249,7 +247,7 @@ TEST_F(UsageGuideTest, LastStepCalculatesThenExplains) {
         if (c.panelOpen) click("SpeedButton5");
         QApplication::processEvents();
         QWidget* const focus = QApplication::focusWidget();
-        const QStringList before = state();
+        const QMap<QString, QString> before = shown();
         const QString profitBefore = text("e6");
         services.clear();
         QString netProfitAtClosing;
@@ -262,7 +260,7 @@ TEST_F(UsageGuideTest, LastStepCalculatesThenExplains) {
         EXPECT_EQ(services.texts("message"), c.messages);
         EXPECT_EQ(services.calls.size(), size_t(c.messages.size()));
         if (!c.buyTotal) {
-            EXPECT_EQ(state(), before);
+            EXPECT_EQ(shown(), before);
         } else {
             EXPECT_EQ(text("s4"), QString::fromLatin1(c.buyTotal));
             // The results stood before the closing message showed.

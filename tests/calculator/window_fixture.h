@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "calculator/U_cal.h"
 #include "platform/spin_edit.h"
+#include "tests/calculator/window_state.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"
@@ -59,7 +62,18 @@ protected:
         QTest::keyClick(w, Qt::Key_Delete);
         QTest::keyClicks(w, keys);
     }
+    // What the window shows, control by control.
+    QMap<QString, QString> shown() const { return window_state::shown(*window); }
     void click(const char* name) { find<QAbstractButton>(name)->click(); }
+    // A right click on the toolbar, as the window system reports it: its menu, if it opened.
+    QMenu* openToolbarMenu() {
+        QWidget* toolbar = find("Panel3");
+        const QPoint at(250, 40);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, toolbar->mapToGlobal(at));
+        QApplication::sendEvent(toolbar, &event);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
     // Enter from whatever field has the focus.
     void pressEnter() {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();

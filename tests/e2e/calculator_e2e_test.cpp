@@ -22,6 +22,7 @@
 #include "tests/support/sandbox.h"
 
 using namespace desktop;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {

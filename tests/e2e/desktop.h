@@ -11,8 +11,6 @@
 // look-ups through xdotool.
 namespace desktop {
 
-using namespace std::chrono_literals;
-
 // The environment the real binaries and xdotool run in, whatever the test runs under:
 // the test's own display and one language, so window titles and number formats are the
 // same on every machine.
@@ -20,7 +18,7 @@ QProcessEnvironment pinnedEnvironment();
 // Runs xdotool and returns what it printed; empty on failure.
 QString xdotool(const QStringList& args);
 // The id of a visible window whose title matches the pattern, waiting up to `timeout`.
-QString waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = 15s);
+QString waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = std::chrono::seconds(15));
 // Whether a visible window with that title is there now.
 bool hasWindow(const QString& titlePattern);
 // Gives a window the keyboard focus and types keys (xdotool key names).
@@ -34,6 +32,6 @@ void click(const QString& window, int x, int y);
 // What the clipboard holds once the keys pressed in the window copied something, up to
 // `timeout`; empty when nothing came.
 QString copiedBy(const QString& window, const QStringList& keys,
-                 std::chrono::milliseconds timeout = 15s);
+                 std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
 }  // namespace desktop

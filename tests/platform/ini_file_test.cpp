@@ -7,13 +7,14 @@
 #include "platform/error.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/korean.h"
 
 using namespace platform;
 using testing_support::Sandbox;
 
 namespace {
 
-const FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
+const FormatSettings& korean = testing_support::kKorean;
 const FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
 const QString c1 = QStringLiteral("c1");
 

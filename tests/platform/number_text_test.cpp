@@ -15,11 +15,12 @@
 #include "platform/error.h"
 #include "tests/support/c_locale.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/korean.h"
 
 using namespace platform;
 
 namespace {
-const FormatSettings korean{QLatin1Char('.'), QLatin1Char(',')};
+const FormatSettings& korean = testing_support::kKorean;
 const FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
 }  // namespace
 

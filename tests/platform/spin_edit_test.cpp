@@ -14,6 +14,7 @@
 #include "tests/support/box_answer.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/spin_input.h"
+#include "tests/support/korean.h"
 
 using namespace platform;
 using testing_support::spinArrow;
@@ -27,7 +28,7 @@ protected:
         auto* layout = new QVBoxLayout(&window);
         spin = new SpinEdit(&window);
         rate = new FloatSpinEdit(&window);
-        rate->setFormatSettings({QLatin1Char('.'), QLatin1Char(',')});
+        rate->setFormatSettings(testing_support::kKorean);
         rate->setDecimals(3);
         rate->setIncrement(0.001);
         rate->setValue(0.029);

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/number_text.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/korean.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     platform::setErrorServices(&escaped);
     // Korean regional settings, whatever the machine's language; a test of other separators
     // pins its own.
-    platform::FormatSettings::pin({QLatin1Char('.'), QLatin1Char(',')});
+    platform::FormatSettings::pin(testing_support::kKorean);
     // glibc falls back to C without a word when a locale is missing, and a run meant to be
     // German would pass as a C run: such a run fails instead.
     if (!GTEST_FLAG_GET(list_tests))
