@@ -9,10 +9,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
+#include <QToolButton>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
 
+#include "calculator/fields.h"
 #include "calculator/form.h"
 #include "calculator/glyphs.h"
 #include "calculator/support_links.h"
@@ -23,6 +25,27 @@
 #include "platform/picture.h"
 #include "platform/spin_edit.h"
 
+namespace {
+
+// The quantity and price fields within are a pixel larger than the window's font; the options
+// keep it.
+void applyDesignFonts(const Ui::Form& form, QWidget* within) {
+    const QFont larger = platform::formFont(QStringLiteral("굴림"), 13);
+    for (auto* spin : within->findChildren<platform::TextSpinBox*>()) {
+        const auto isOption = [&](const auto& option) { return option.in(form) == spin; };
+        if (std::none_of(fields::rates.begin(), fields::rates.end(), isOption) &&
+            std::none_of(fields::wholeOptions.begin(), fields::wholeOptions.end(), isOption))
+            spin->setFont(larger);
+    }
+}
+
+void showPicture(QToolButton* button, const QPixmap& picture) {
+    button->setIcon(picture);
+    button->setIconSize(picture.size());
+}
+
+}  // namespace
+
 Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hiddenPages)
     : QMainWindow(parent), ui(std::make_unique<Ui::Form>()), services_(services) {
     // Every control takes the window's font as it is created; set afterwards, it would travel
@@ -32,7 +55,7 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hidden
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    applyDesignFonts(this);
+    applyDesignFonts(*ui, this);
     ui->Panel25->setFont(platform::formFont(QStringLiteral("굴림체"), 12));
 
     const QIcon icon = glyphs::program();
@@ -44,7 +67,9 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hidden
     ui->SpeedButton5->setIcon(glyphs::options());
     ui->RxSpeedButton14->setIcon(glyphs::homePage());
     ui->SpeedButton6->setIcon(glyphs::information());
-    paintNumberPad();
+    ui->Image2->setPixmap(glyphs::padCalculator());
+    showPicture(ui->SpeedButton17, glyphs::padCalculator());
+    showPicture(ui->SpeedButton16, glyphs::padClose());
     ui->Label43->setText(QStringLiteral("제작.배포:  ") + QString::fromLatin1(kHomePage));
 
     // Only the first page shows its tab; every calculation fills the other two all the same.
@@ -85,16 +110,18 @@ void Tf_cal::buildHiddenPages() {
     hiddenPagesBuilt_ = true;
     ui->Ui::LongTermPage::setupUi(ui->TabSheet2);
     ui->Ui::DayTradePage::setupUi(ui->TabSheet3);
-    for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) applyDesignFonts(page);
     const QIcon newFile = glyphs::newFile();
     for (auto* b : {ui->SpeedButton11, ui->SpeedButton12}) b->setIcon(newFile);
-    paintPadOpeners({ui->SpeedButton18, ui->SpeedButton19});
+    for (auto* b : {ui->SpeedButton18, ui->SpeedButton19}) showPicture(b, glyphs::padCalculator());
     for (auto* box : {ui->ScrollBox1, ui->ScrollBox3}) box->setFocusPolicy(Qt::NoFocus);
     bindHiddenPageHandlers();
-    // Made after FormCreate: their target options are read from the settings file now.
-    if (formCreated_) {
-        const platform::IniFile ini(settingsPath());
-        for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) readWholeOptions(ini, page);
+    // Made after FormCreate, they read their target options from the settings file now.
+    const std::optional<platform::IniFile> ini =
+        formCreated_ ? std::optional<platform::IniFile>(settingsPath()) : std::nullopt;
+    for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) {
+        applyDesignFonts(*ui, page);
+        bindResultSeparators(page);
+        if (ini) readWholeOptions(*ini, page);
     }
 }
 
@@ -118,15 +145,6 @@ Tf_cal::~Tf_cal() {
     // The controls outlive this body; none of their signals may reach a handler from here on.
     resultFocus_.reset();
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-}
-
-void Tf_cal::applyDesignFonts(QWidget* within) {
-    // The quantity and price fields are a pixel larger than the window's font; the options
-    // keep it.
-    const QFont fields = platform::formFont(QStringLiteral("굴림"), 13);
-    const std::initializer_list<QWidget*> options{ui->r1, ui->r2, ui->r3, ui->r4};
-    for (auto* spin : within->findChildren<platform::TextSpinBox*>())
-        if (std::find(options.begin(), options.end(), spin) == options.end()) spin->setFont(fields);
 }
 
 void Tf_cal::buildMenus() {
@@ -184,6 +202,18 @@ void Tf_cal::bind(Sender* sender, Signal signal, Handler handler) {
     connect(sender, signal, this, [this, sender, handler] { run(handler, sender); });
 }
 
+void Tf_cal::bind(QAbstractButton* button, Handler handler) {
+    bind(button, &QAbstractButton::clicked, handler);
+}
+
+void Tf_cal::bind(QAction* item, Handler handler) {
+    bind(item, &QAction::triggered, handler);
+}
+
+void Tf_cal::bind(platform::SpinEdit* field, Handler handler) {
+    bind(field, &platform::SpinEdit::changed, handler);
+}
+
 void Tf_cal::run(Handler handler, QObject* sender) {
     platform::runHandler(services_, [&] {
         buildHiddenPages();
@@ -192,58 +222,52 @@ void Tf_cal::run(Handler handler, QObject* sender) {
 }
 
 void Tf_cal::bindHandlers() {
-    const auto click = [this](QAbstractButton* b, Handler h) { bind(b, &QAbstractButton::clicked, h); };
-    const auto choose = [this](QAction* a, Handler h) { bind(a, &QAction::triggered, h); };
-    const auto change = [this](platform::SpinEdit* f, Handler h) {
-        bind(f, &platform::SpinEdit::changed, h);
-    };
+    bind(ui->SpeedButton4, &Tf_cal::N6Click);
+    bind(ui->N15, &Tf_cal::N6Click);
+    bind(N6, &Tf_cal::N6Click);
 
-    click(ui->SpeedButton4, &Tf_cal::N6Click);
-    choose(ui->N15, &Tf_cal::N6Click);
-    choose(N6, &Tf_cal::N6Click);
+    bind(ui->SpeedButton5, &Tf_cal::N7Click);
+    bind(N7, &Tf_cal::N7Click);
+    bind(N2, &Tf_cal::N7Click);
+    bind(ui->N16, &Tf_cal::N16Click);
+    bind(ui->SpeedButton1, &Tf_cal::SpeedButton1Click);
+    bind(ui->SpeedButton6, &Tf_cal::SpeedButton6Click);
 
-    click(ui->SpeedButton5, &Tf_cal::N7Click);
-    choose(N7, &Tf_cal::N7Click);
-    choose(N2, &Tf_cal::N7Click);
-    choose(ui->N16, &Tf_cal::N16Click);
-    click(ui->SpeedButton1, &Tf_cal::SpeedButton1Click);
-    click(ui->SpeedButton6, &Tf_cal::SpeedButton6Click);
-
-    click(ui->SpeedButton9, &Tf_cal::SpeedButton9Click);
-    choose(N9, &Tf_cal::SpeedButton9Click);
-    click(ui->SpeedButton7, &Tf_cal::SpeedButton7Click);
-    choose(N14, &Tf_cal::N14Click);
-    choose(N11, &Tf_cal::N11Click);
-    choose(N1111, &Tf_cal::N1111Click);
+    bind(ui->SpeedButton9, &Tf_cal::SpeedButton9Click);
+    bind(N9, &Tf_cal::SpeedButton9Click);
+    bind(ui->SpeedButton7, &Tf_cal::SpeedButton7Click);
+    bind(N14, &Tf_cal::N14Click);
+    bind(N11, &Tf_cal::N11Click);
+    bind(N1111, &Tf_cal::N1111Click);
 
     bind(ui->Image1, &platform::Picture::clicked, &Tf_cal::Image1Click);
-    choose(ui->N36, &Tf_cal::Image1Click);
-    click(ui->RxSpeedButton14, &Tf_cal::RxSpeedButton14Click);
-    choose(ui->N24, &Tf_cal::RxSpeedButton14Click);
-    choose(ui->N23, &Tf_cal::N23Click);
-    choose(ui->N34, &Tf_cal::N34Click);
+    bind(ui->N36, &Tf_cal::Image1Click);
+    bind(ui->RxSpeedButton14, &Tf_cal::RxSpeedButton14Click);
+    bind(ui->N24, &Tf_cal::RxSpeedButton14Click);
+    bind(ui->N23, &Tf_cal::N23Click);
+    bind(ui->N34, &Tf_cal::N34Click);
 
-    choose(ui->N18, &Tf_cal::N18Click);
-    choose(ui->N110, &Tf_cal::N110Click);
-    choose(ui->N22, &Tf_cal::N22Click);
-    choose(ui->N32, &Tf_cal::N32Click);
-    choose(ui->N25, &Tf_cal::N25Click);
+    bind(ui->N18, &Tf_cal::N18Click);
+    bind(ui->N110, &Tf_cal::N110Click);
+    bind(ui->N22, &Tf_cal::N22Click);
+    bind(ui->N32, &Tf_cal::N32Click);
+    bind(ui->N25, &Tf_cal::N25Click);
 
-    choose(N3, &Tf_cal::N3Click);
-    choose(N4, &Tf_cal::N4Click);
-    choose(Default1, &Tf_cal::Default1Click);
+    bind(N3, &Tf_cal::N3Click);
+    bind(N4, &Tf_cal::N4Click);
+    bind(Default1, &Tf_cal::Default1Click);
 
-    change(ui->s2, &Tf_cal::s2Change);
-    change(ui->s3, &Tf_cal::s3Change);
+    bind(ui->s2, &Tf_cal::s2Change);
+    bind(ui->s3, &Tf_cal::s3Change);
     bind(ui->s2, &platform::SpinEdit::exited, &Tf_cal::s2Exit);
 
-    click(ui->SpeedButton14, &Tf_cal::SpeedButton14Click);
-    click(ui->SpeedButton15, &Tf_cal::SpeedButton15Click);
-    click(ui->SpeedButton10, &Tf_cal::SpeedButton10Click);
-    click(ui->SpeedButton13, &Tf_cal::SpeedButton13Click);
-    click(ui->SpeedButton20, &Tf_cal::SpeedButton20Click);
-    click(ui->SpeedButton16, &Tf_cal::SpeedButton16Click);
-    click(ui->SpeedButton17, &Tf_cal::SpeedButton17Click);
+    bind(ui->SpeedButton14, &Tf_cal::SpeedButton14Click);
+    bind(ui->SpeedButton15, &Tf_cal::SpeedButton15Click);
+    bind(ui->SpeedButton10, &Tf_cal::SpeedButton10Click);
+    bind(ui->SpeedButton13, &Tf_cal::SpeedButton13Click);
+    bind(ui->SpeedButton20, &Tf_cal::SpeedButton20Click);
+    bind(ui->SpeedButton16, &Tf_cal::SpeedButton16Click);
+    bind(ui->SpeedButton17, &Tf_cal::SpeedButton17Click);
     bind(ui->PageControl1, &QTabWidget::currentChanged, &Tf_cal::PageControl1Change);
 
     resultFocus_ = std::make_unique<platform::FocusWatch>();
@@ -251,28 +275,20 @@ void Tf_cal::bindHandlers() {
 }
 
 void Tf_cal::bindHiddenPageHandlers() {
-    const auto click = [this](QAbstractButton* b, Handler h) {
-        bind(b, &QAbstractButton::clicked, h);
-    };
-    const auto change = [this](platform::SpinEdit* f, Handler h) {
-        bind(f, &platform::SpinEdit::changed, h);
-    };
+    bind(ui->SpeedButton11, &Tf_cal::SpeedButton11Click);
+    bind(ui->SpeedButton12, &Tf_cal::SpeedButton12Click);
 
-    click(ui->SpeedButton11, &Tf_cal::SpeedButton11Click);
-    click(ui->SpeedButton12, &Tf_cal::SpeedButton12Click);
+    bind(ui->W1, &Tf_cal::W1Change);
+    bind(ui->W2, &Tf_cal::W2Change);
+    bind(ui->Y1, &Tf_cal::Y1Change);
+    bind(ui->Y2, &Tf_cal::Y2Change);
+    bind(ui->Y3, &Tf_cal::Y3Change);
+    bind(ui->Y4, &Tf_cal::Y4Change);
+    bind(ui->Y5, &Tf_cal::Y5Change);
 
-    change(ui->W1, &Tf_cal::W1Change);
-    change(ui->W2, &Tf_cal::W2Change);
-    change(ui->Y1, &Tf_cal::Y1Change);
-    change(ui->Y2, &Tf_cal::Y2Change);
-    change(ui->Y3, &Tf_cal::Y3Change);
-    change(ui->Y4, &Tf_cal::Y4Change);
-    change(ui->Y5, &Tf_cal::Y5Change);
+    bind(ui->SpeedButton18, &Tf_cal::SpeedButton18Click);
+    bind(ui->SpeedButton19, &Tf_cal::SpeedButton19Click);
 
-    click(ui->SpeedButton18, &Tf_cal::SpeedButton18Click);
-    click(ui->SpeedButton19, &Tf_cal::SpeedButton19Click);
-
-    for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) bindResultSeparators(page);
 }
 
 void Tf_cal::alignClientArea() {
@@ -281,27 +297,6 @@ void Tf_cal::alignClientArea() {
     const QRect below(0, 43, client.width(), std::max(0, client.height() - 43));
     ui->PageControl1->setGeometry(below);
     if (panel7Aligned_) ui->Panel7->setGeometry(below);
-}
-
-void Tf_cal::showOptionsPanel() {
-    QWidget* focused = QApplication::focusWidget();
-    if (ui->Panel7->isHidden())
-        fieldBeforeOptions_ = ui->TabSheet1->isAncestorOf(focused) ? focused : nullptr;
-    // Hand the focus to the window itself first, so the focused field's exit runs and no
-    // option field receives it.
-    if (ui->PageControl1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
-    ui->PageControl1->hide();
-    panel7Aligned_ = true;
-    alignClientArea();
-    ui->Panel7->show();
-}
-
-void Tf_cal::closeOptionsPanel() {
-    ui->Panel7->hide();
-    ui->PageControl1->show();
-    // The next digits typed land where the user left off, or in the quantity.
-    QWidget* field = fieldBeforeOptions_ ? fieldBeforeOptions_.data() : ui->s1;
-    field->setFocus(Qt::OtherFocusReason);
 }
 
 void Tf_cal::showEvent(QShowEvent* event) {

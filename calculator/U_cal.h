@@ -11,13 +11,10 @@
 #include "platform/number_text.h"
 #include "platform/services.h"
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QLineEdit;
-class QToolButton;
-namespace platform {
-class SpinEdit;
-}
 
 namespace Ui {
 struct Form;
@@ -188,17 +185,19 @@ protected:
 
 private:
     using Handler = void (Tf_cal::*)(QObject*);
-    // Connects a signal to a handler; what escapes the handler goes to the error box.
+    // Connects a signal to a handler; what escapes the handler goes to the error box. Without
+    // a signal: a button's click, a menu item's choice, a field's change.
     template <class Sender, class Signal>
     void bind(Sender* sender, Signal signal, Handler handler);
+    void bind(QAbstractButton* button, Handler handler);
+    void bind(QAction* item, Handler handler);
+    void bind(platform::SpinEdit* field, Handler handler);
     void run(Handler handler, QObject* sender);
     void buildMenus();
     void bindHandlers();
     // The hidden pages' controls, their fonts, pictures and connections; once.
     void buildHiddenPages();
     void bindHiddenPageHandlers();
-    // The quantity and price fields' font, for the fields within.
-    void applyDesignFonts(QWidget* within);
     // Places the toolbar, the page control and the options panel like aligned panels.
     void alignClientArea();
     // Shows the options panel in place of the page control.
@@ -212,7 +211,6 @@ private:
     void writeAmount(QLineEdit* field, const QString& text);
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
-    void stampTime();
     void fillFirstPage();
     void scrollPagesToTop();
     // Settings file: the window's outer size, frame included, and its path.
@@ -220,17 +218,9 @@ private:
     void fitSizeFromSettings();
     // The whole-number options within, from the settings file.
     void readWholeOptions(const platform::IniFile& ini, const QWidget* within);
-    // Option files: the folder made and set as the dialog's start, the filter set.
-    void prepareOptionDialog(platform::FileDialog& dialog);
     // Sets each field from its line of the line buffer, from line `first` on, up to the first
     // line that is no whole number; whether every field took its line.
     bool takeBufferLines(int first, const std::vector<platform::SpinEdit*>& fields);
-    // Number pad: its pictures, showing it above everything, one operation on the focused
-    // quantity or price.
-    void paintNumberPad();
-    void paintPadOpeners(std::initializer_list<QToolButton*> openers);
-    void showNumberPad();
-    void padOperation(int64_t (*newValue)(const platform::SpinEdit& field));
     // Result-field separators
     // Watches the result fields within.
     void bindResultSeparators(QWidget* within);

@@ -10,6 +10,20 @@ namespace {
 const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
 const QString kNoBuyPrice = QStringLiteral("매수가가 기록되지 않았습니다.");
 const QString kFixInput = QStringLiteral("잘못기록한 값을 수정한 후 재시도해 주세요.");
+
+// The date and time of one reading of the clock, into the hidden time stamp.
+void stampTime(const Ui::Form& form, platform::Services& services) {
+    const QDateTime now = services.now();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    platform::writeText(*form.Edit6, QStringLiteral("%1년 %2월 %3일  %4시 %5분 ")
+                                         .arg(d.year())
+                                         .arg(d.month())
+                                         .arg(d.day())
+                                         .arg(t.hour())
+                                         .arg(t.minute()));
+}
+
 }  // namespace
 
 void Tf_cal::N6Click(QObject* Sender) {
@@ -17,7 +31,7 @@ void Tf_cal::N6Click(QObject* Sender) {
     try {
         if (ui->s1->value() == 0) return services_.message(kNoQuantity);
         if (ui->s2->value() == 0) return services_.message(kNoBuyPrice);
-        stampTime();
+        stampTime(*ui, services_);
         fillFirstPage();
     } catch (const std::exception&) {
         // What was written before the fault stays; the hidden pages still get computed.
@@ -26,18 +40,6 @@ void Tf_cal::N6Click(QObject* Sender) {
     hiddenPageStage();  // a fault here ends the command and reaches the error box
     gaugeStage();
     N11Click(Sender);
-}
-
-void Tf_cal::stampTime() {
-    const QDateTime now = services_.now();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    platform::writeText(*ui->Edit6, QStringLiteral("%1년 %2월 %3일  %4시 %5분 ")
-                                        .arg(d.year())
-                                        .arg(d.month())
-                                        .arg(d.day())
-                                        .arg(t.hour())
-                                        .arg(t.minute()));
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, double value) {

@@ -19,6 +19,17 @@ QIcon picture(int size, Draw draw) {
     return QIcon(pm);
 }
 
+// A transparent picture of `width` x `height` pixels drawn by `draw`, without antialiasing.
+template <class Draw>
+QPixmap sharp(int width, int height, Draw draw) {
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    draw(p);
+    p.end();
+    return pm;
+}
+
 QPen pen(const QColor& color, qreal width) {
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -95,6 +106,30 @@ QIcon information() {
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(6.75, 3, 2.5, 2.5));
         p.drawRect(QRectF(6.9, 6.5, 2.2, 6.5));
+    });
+}
+
+QPixmap padCalculator() {
+    // A small calculator: body, display and keys.
+    return sharp(16, 16, [](QPainter& p) {
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(QColor(224, 224, 224));
+        p.drawRect(2, 0, 11, 15);
+        p.setBrush(QColor(160, 208, 160));
+        p.drawRect(4, 2, 7, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(64, 64, 64));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) p.drawRect(4 + col * 3, 7 + row * 3, 2, 2);
+    });
+}
+
+QPixmap padClose() {
+    // A black X.
+    return sharp(9, 9, [](QPainter& p) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(1, 1, 7, 7);
+        p.drawLine(1, 7, 7, 1);
     });
 }
 

@@ -32,17 +32,18 @@ std::vector<platform::SpinEdit*> targetOptions(const Ui::Form& form) {
     return out;
 }
 
-}  // namespace
-
-void Tf_cal::prepareOptionDialog(platform::FileDialog& dialog) {
+// The dialog starts in the option files' folder, made first if need be, and filters on them.
+void prepare(platform::FileDialog& dialog, const QString& programFolder) {
     dialog.filter = kFilter;
-    dialog.folder = services_.programFolder() + kFolder;
+    dialog.folder = programFolder + kFolder;
     QDir().mkdir(dialog.folder);  // one level; a folder that cannot be made is no matter
 }
 
+}  // namespace
+
 void Tf_cal::N4Click(QObject*) {
     SaveDialog1.fileName.clear();
-    prepareOptionDialog(SaveDialog1);
+    prepare(SaveDialog1, services_.programFolder());
     if (!services_.saveFile(SaveDialog1)) return;
     try {
         QStringList lines;
@@ -59,7 +60,7 @@ void Tf_cal::N4Click(QObject*) {
 }
 
 void Tf_cal::N3Click(QObject*) {
-    prepareOptionDialog(OpenDialog1);
+    prepare(OpenDialog1, services_.programFolder());
     if (!services_.openFile(OpenDialog1)) return;
     const std::optional<QByteArray> text = platform::readFile(OpenDialog1.fileName, kMostRead);
     if (!text) return;

@@ -1,6 +1,29 @@
 // The options panel: shown in place of the page control, closed by its OK button.
+#include <QApplication>
+
 #include "calculator/U_cal.h"
 #include "calculator/form.h"
+
+void Tf_cal::showOptionsPanel() {
+    QWidget* focused = QApplication::focusWidget();
+    if (ui->Panel7->isHidden())
+        fieldBeforeOptions_ = ui->TabSheet1->isAncestorOf(focused) ? focused : nullptr;
+    // Hand the focus to the window itself first, so the focused field's exit runs and no
+    // option field receives it.
+    if (ui->PageControl1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
+    ui->PageControl1->hide();
+    panel7Aligned_ = true;
+    alignClientArea();
+    ui->Panel7->show();
+}
+
+void Tf_cal::closeOptionsPanel() {
+    ui->Panel7->hide();
+    ui->PageControl1->show();
+    // The user goes on where they left off, or in the quantity.
+    QWidget* field = fieldBeforeOptions_ ? fieldBeforeOptions_.data() : ui->s1;
+    field->setFocus(Qt::OtherFocusReason);
+}
 
 void Tf_cal::N7Click(QObject*) { showOptionsPanel(); }
 
