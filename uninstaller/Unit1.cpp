@@ -38,7 +38,6 @@ private:
 
 const QString kClosed = QStringLiteral("end");
 const QString kCannotCopy = QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다.");
-const QString kUnreadableList = QStringLiteral("삭제 목록을 읽을 수 없습니다.");
 
 }  // namespace
 
