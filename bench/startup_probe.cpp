@@ -32,6 +32,10 @@ Reply<T> own(T* reply) {
     return Reply<T>(reply, &std::free);
 }
 
+double msSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 // A value of /proc/<pid>/status in KiB ("VmHWM"), or -1.
 long statusKiB(pid_t pid, const std::string& key) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -135,120 +139,171 @@ void StartupProbe::sendDelete(xcb_window_t window) {
     xcb_flush(c_);
 }
 
+void StartupProbe::discardEvents() {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) std::free(e);
+}
+
+// One launched program as the probe sees it: its process, its window and that window's
+// drawing, in the order the steps of a launch take them.
+class StartupProbe::Launched {
+public:
+    Launched(StartupProbe& probe, pid_t pid, Clock::time_point start)
+        : probe_(probe), pid_(pid), start_(start) {
+        setpgid(pid, pid);
+        exitFd_ = int(syscall(SYS_pidfd_open, pid, 0));
+    }
+    ~Launched() {
+        if (exitFd_ >= 0) close(exitFd_);
+    }
+    Launched(const Launched&) = delete;
+    Launched& operator=(const Launched&) = delete;
+
+    // Waits for the window to be mapped and drawn; why not, or nothing.
+    std::string awaitDrawn(const ProbeTiming& timing);
+    // Reads the memory of the drawn window's process and closes the window as a window
+    // manager does; why it did not end, or nothing.
+    std::string measureAndClose(const ProbeTiming& timing, Launch& out);
+    // Ends what is left of the process and its group and takes its exit code.
+    void reap(Launch& out);
+    // The times of the map and the drawing, from the launch.
+    void recordTimes(Launch& out) const;
+
+private:
+    void handle(xcb_generic_event_t* e);
+    void created(const xcb_create_notify_event_t& ev);
+    void mapped(const xcb_map_notify_event_t& ev, Clock::time_point now);
+    void damaged(const xcb_damage_notify_event_t& ev, Clock::time_point now);
+    // Handles events until `done` holds or the deadline passes; false when the program ended.
+    template <class Done, class Deadline>
+    bool waitUntil(Done done, Deadline deadline);
+
+    StartupProbe& probe_;
+    const pid_t pid_;
+    const Clock::time_point start_;
+    int exitFd_ = -1;
+    xcb_window_t window_ = 0;
+    Clock::time_point mapped_{}, firstDraw_{}, lastDraw_{};
+    bool drew_ = false, exited_ = false;
+};
+
+void StartupProbe::Launched::handle(xcb_generic_event_t* e) {
+    const Clock::time_point now = Clock::now();
+    const uint8_t type = e->response_type & 0x7f;
+    if (type == XCB_CREATE_NOTIFY)
+        created(*reinterpret_cast<xcb_create_notify_event_t*>(e));
+    else if (type == XCB_MAP_NOTIFY)
+        mapped(*reinterpret_cast<xcb_map_notify_event_t*>(e), now);
+    else if (type == probe_.damageEvent_ + XCB_DAMAGE_NOTIFY)
+        damaged(*reinterpret_cast<xcb_damage_notify_event_t*>(e), now);
+}
+
+void StartupProbe::Launched::created(const xcb_create_notify_event_t& ev) {
+    if (ev.parent != probe_.root_ || ev.override_redirect) return;
+    xcb_damage_create(probe_.c_, xcb_generate_id(probe_.c_), ev.window,
+                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    xcb_flush(probe_.c_);
+}
+
+void StartupProbe::Launched::mapped(const xcb_map_notify_event_t& ev, Clock::time_point now) {
+    if (window_ || ev.event != probe_.root_ || ev.override_redirect) return;
+    // Only the launched program draws on this display: a window without a pid is its.
+    const long owner = probe_.windowPid(ev.window);
+    if (owner >= 0 && !descendsFrom(owner, pid_)) return;
+    window_ = ev.window;
+    mapped_ = now;
+}
+
+void StartupProbe::Launched::damaged(const xcb_damage_notify_event_t& ev, Clock::time_point now) {
+    xcb_damage_subtract(probe_.c_, ev.damage, XCB_NONE, XCB_NONE);
+    xcb_flush(probe_.c_);
+    if (!window_ || ev.drawable != window_) return;
+    if (!drew_) firstDraw_ = now;
+    drew_ = true;
+    lastDraw_ = now;
+}
+
+template <class Done, class Deadline>
+bool StartupProbe::Launched::waitUntil(Done done, Deadline deadline) {
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(probe_.c_)) {
+            handle(e);
+            std::free(e);
+        }
+        if (done()) return true;
+        const Clock::time_point now = Clock::now(), until = deadline();
+        if (now >= until) return true;
+        pollfd fds[] = {{xcb_get_file_descriptor(probe_.c_), POLLIN, 0}, {exitFd_, POLLIN, 0}};
+        const int wait = int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
+        poll(fds, exitFd_ >= 0 ? 2 : 1, std::max(wait, 1));
+        if (fds[1].revents & POLLIN) {
+            exited_ = true;
+            return false;
+        }
+        if (xcb_connection_has_error(probe_.c_)) return false;
+    }
+}
+
+std::string StartupProbe::Launched::awaitDrawn(const ProbeTiming& timing) {
+    const auto mapDeadline = start_ + std::chrono::milliseconds(timing.mapTimeoutMs);
+    if (!waitUntil([&] { return window_ != 0; }, [&] { return mapDeadline; }) || !window_)
+        return exited_ ? "ended before its window was mapped" : "no window mapped in time";
+    const auto quiet = std::chrono::milliseconds(timing.quietMs);
+    const auto cap = mapped_ + std::chrono::milliseconds(timing.drawnCapMs);
+    if (!waitUntil([&] { return drew_ && Clock::now() - lastDraw_ >= quiet; },
+                   [&] { return std::min(cap, drew_ ? lastDraw_ + quiet : cap); }))
+        return "ended while drawing";
+    if (!drew_) return "its window was never drawn";
+    if (!probe_.acceptsDelete(window_)) return "its window does not take WM_DELETE_WINDOW";
+    return {};
+}
+
+std::string StartupProbe::Launched::measureAndClose(const ProbeTiming& timing, Launch& out) {
+    usleep(useconds_t(timing.holdMs) * 1000);
+    out.peakKiB = statusKiB(pid_, "VmHWM");
+    out.residentKiB = statusKiB(pid_, "VmRSS");
+    probe_.sendDelete(window_);
+    const Clock::time_point closing = Clock::now();
+    pollfd gone{exitFd_, POLLIN, 0};
+    if (poll(&gone, 1, timing.closeTimeoutMs) != 1) return "still running after WM_DELETE_WINDOW";
+    out.closeMs = msSince(closing, Clock::now());
+    return {};
+}
+
+void StartupProbe::Launched::reap(Launch& out) {
+    if (!out.failure.empty()) kill(-pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    kill(-pid_, SIGKILL);  // anything it left in its group
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (out.failure.empty() && out.exitCode != 0)
+        out.failure = "exited with " + std::to_string(out.exitCode);
+}
+
+void StartupProbe::Launched::recordTimes(Launch& out) const {
+    if (!window_) return;
+    out.mappedMs = msSince(start_, mapped_);
+    if (!drew_) return;
+    out.firstFrameMs = msSince(start_, firstDraw_);
+    out.drawnMs = msSince(start_, lastDraw_);
+}
+
 Launch StartupProbe::run(const std::string& binary, const std::string& folder,
                          const std::vector<std::string>& environment, const std::string& log,
                          const ProbeTiming& timing) {
-    // Nothing left over from the last launch.
-    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) std::free(e);
-
+    discardEvents();
     Launch out;
-    const Clock::time_point t0 = Clock::now();
+    const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0) {
         out.failure = "fork failed";
         return out;
     }
     if (pid == 0) exec(binary, folder, environment, log);
-    setpgid(pid, pid);
-    const int exitFd = int(syscall(SYS_pidfd_open, pid, 0));
-    const auto msSince = [](Clock::time_point from, Clock::time_point to) {
-        return std::chrono::duration<double, std::milli>(to - from).count();
-    };
-
-    xcb_window_t window = 0;
-    Clock::time_point mapped{}, firstDraw{}, lastDraw{};
-    bool drew = false, exited = false;
-    const auto handle = [&](xcb_generic_event_t* e) {
-        const Clock::time_point now = Clock::now();
-        const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_CREATE_NOTIFY) {
-            const auto* ev = reinterpret_cast<xcb_create_notify_event_t*>(e);
-            if (ev->parent != root_ || ev->override_redirect) return;
-            xcb_damage_create(c_, xcb_generate_id(c_), ev->window,
-                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-            xcb_flush(c_);
-        } else if (type == XCB_MAP_NOTIFY) {
-            const auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (window || ev->event != root_ || ev->override_redirect) return;
-            // Only the launched program draws on this display: a window without a pid is its.
-            const long owner = windowPid(ev->window);
-            if (owner >= 0 && !descendsFrom(owner, pid)) return;
-            window = ev->window;
-            mapped = now;
-        } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
-            const auto* ev = reinterpret_cast<xcb_damage_notify_event_t*>(e);
-            xcb_damage_subtract(c_, ev->damage, XCB_NONE, XCB_NONE);
-            xcb_flush(c_);
-            if (!window || ev->drawable != window) return;
-            if (!drew) firstDraw = now;
-            drew = true;
-            lastDraw = now;
-        }
-    };
-    // Handles events until `done` holds or the deadline passes; false when the program ended.
-    const auto waitUntil = [&](auto done, auto deadline) {
-        for (;;) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-                handle(e);
-                std::free(e);
-            }
-            if (done()) return true;
-            const Clock::time_point now = Clock::now(), until = deadline();
-            if (now >= until) return true;
-            pollfd fds[] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {exitFd, POLLIN, 0}};
-            const int wait = int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
-            poll(fds, exitFd >= 0 ? 2 : 1, std::max(wait, 1));
-            if (fds[1].revents & POLLIN) {
-                exited = true;
-                return false;
-            }
-            if (xcb_connection_has_error(c_)) return false;
-        }
-    };
-
-    const auto mapDeadline = t0 + std::chrono::milliseconds(timing.mapTimeoutMs);
-    if (!waitUntil([&] { return window != 0; }, [&] { return mapDeadline; }) || !window) {
-        out.failure = exited ? "ended before its window was mapped" : "no window mapped in time";
-    } else {
-        const auto quiet = std::chrono::milliseconds(timing.quietMs);
-        const auto cap = mapped + std::chrono::milliseconds(timing.drawnCapMs);
-        if (!waitUntil([&] { return drew && Clock::now() - lastDraw >= quiet; },
-                       [&] { return std::min(cap, drew ? lastDraw + quiet : cap); })) {
-            out.failure = "ended while drawing";
-        } else if (!drew) {
-            out.failure = "its window was never drawn";
-        } else if (!acceptsDelete(window)) {
-            out.failure = "its window does not take WM_DELETE_WINDOW";
-        }
-    }
-    if (out.failure.empty()) {
-        usleep(useconds_t(timing.holdMs) * 1000);
-        out.peakKiB = statusKiB(pid, "VmHWM");
-        out.residentKiB = statusKiB(pid, "VmRSS");
-        sendDelete(window);
-        const Clock::time_point closing = Clock::now();
-        pollfd gone{exitFd, POLLIN, 0};
-        if (poll(&gone, 1, timing.closeTimeoutMs) == 1) {
-            out.closeMs = msSince(closing, Clock::now());
-        } else {
-            out.failure = "still running after WM_DELETE_WINDOW";
-        }
-    }
-    if (!out.failure.empty()) kill(-pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    kill(-pid, SIGKILL);  // anything it left in its group
-    if (exitFd >= 0) close(exitFd);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (out.failure.empty() && out.exitCode != 0)
-        out.failure = "exited with " + std::to_string(out.exitCode);
-    if (window) {
-        out.mappedMs = msSince(t0, mapped);
-        if (drew) {
-            out.firstFrameMs = msSince(t0, firstDraw);
-            out.drawnMs = msSince(t0, lastDraw);
-        }
-    }
+    Launched program(*this, pid, start);
+    out.failure = program.awaitDrawn(timing);
+    if (out.failure.empty()) out.failure = program.measureAndClose(timing, out);
+    program.reap(out);
+    program.recordTimes(out);
     out.ok = out.failure.empty();
     return out;
 }

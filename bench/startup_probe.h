@@ -45,6 +45,10 @@ public:
                const ProbeTiming& timing);
 
 private:
+    class Launched;
+
+    // Drops the events left over from the last launch.
+    void discardEvents();
     xcb_atom_t atom(const char* name);
     long windowPid(xcb_window_t window);
     bool acceptsDelete(xcb_window_t window);

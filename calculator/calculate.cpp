@@ -43,11 +43,11 @@ void Tf_cal::N6Click(QObject* Sender) {
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, double value) {
-    writeAmount(field, platform::amountText(value, fs_));
+    writeAmount(field, platform::groupedText(value, fs_));
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, int64_t value) {
-    writeAmount(field, platform::amountText(value, fs_));
+    writeAmount(field, platform::groupedText(value, fs_));
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, const QString& text) {

@@ -5,6 +5,7 @@
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
 #include "calculator/form.h"
+#include "platform/files.h"
 #include "platform/memo_lines.h"
 #include "platform/spin_edit.h"
 #include "platform/text_lines.h"

@@ -25,7 +25,7 @@ double percentagePrice(int32_t buyPrice, int32_t reference, int32_t percent) {
 }
 
 int32_t roundedPrice(double value) {
-    const int64_t won = platform::toWholeNumber(platform::plainText(value));
+    const int64_t won = platform::toWholeNumber(platform::roundedDigits(value));
     const int64_t magnitude = won < 0 ? -won : won;
     const int64_t lastDigit = magnitude % 10;
     const int64_t down = magnitude - lastDigit + (lastDigit >= 5 ? 5 : 0);

@@ -43,11 +43,6 @@ void Gauge::setBackColor(const QColor& color) {
     update();
 }
 
-void Gauge::setShowText(bool show) {
-    showText_ = show;
-    update();
-}
-
 void Gauge::setMinValue(qint64 value) {
     value_.setMinValue(value);
     update();
@@ -77,18 +72,16 @@ void Gauge::paintEvent(QPaintEvent*) {
     if (pct > 0) p.fillRect(bar, fore_);
     p.setPen(Qt::black);
     p.drawRect(frame);
-    if (showText_) {
-        const QString text = QString::number(pct) + QLatin1Char('%');
-        // The text shows in the back colour over the bar and the fore colour beside it.
-        p.save();
-        p.setClipRect(bar);
-        p.setPen(back_);
-        p.drawText(inner, Qt::AlignCenter, text);
-        p.restore();
-        p.setClipRegion(QRegion(inner).subtracted(bar));
-        p.setPen(fore_);
-        p.drawText(inner, Qt::AlignCenter, text);
-    }
+    const QString text = QString::number(pct) + QLatin1Char('%');
+    // The text shows in the back colour over the bar and the fore colour beside it.
+    p.save();
+    p.setClipRect(bar);
+    p.setPen(back_);
+    p.drawText(inner, Qt::AlignCenter, text);
+    p.restore();
+    p.setClipRegion(QRegion(inner).subtracted(bar));
+    p.setPen(fore_);
+    p.drawText(inner, Qt::AlignCenter, text);
 }
 
 }  // namespace platform

@@ -18,7 +18,6 @@ public:
     void setMinValue(int64_t value);
     // Held within the bounds.
     void setProgress(int64_t value);
-    void addProgress(int64_t delta) { setProgress(progress_ + delta); }
     // (progress - min) * 100 / (max - min), the remainder dropped; 0 for equal bounds.
     int percent() const;
 
@@ -36,7 +35,6 @@ class Gauge : public QWidget {
     Q_PROPERTY(qint64 minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(qint64 maxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(qint64 progress READ progress WRITE setProgress)
-    Q_PROPERTY(bool showText READ showText WRITE setShowText)
 
 public:
     enum Kind { HorizontalBar, VerticalBar };
@@ -50,8 +48,6 @@ public:
     void setForeColor(const QColor& color);
     QColor backColor() const { return back_; }
     void setBackColor(const QColor& color);
-    bool showText() const { return showText_; }
-    void setShowText(bool show);
 
     qint64 minValue() const { return value_.minValue(); }
     void setMinValue(qint64 value);
@@ -70,7 +66,6 @@ private:
     Kind kind_ = HorizontalBar;
     QColor fore_ = Qt::black;
     QColor back_ = Qt::white;
-    bool showText_ = true;
 };
 
 }  // namespace platform

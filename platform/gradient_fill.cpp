@@ -19,10 +19,6 @@ void GradientFill::setColorSteps(int steps) {
     steps_ = std::max(1, steps);
     update();
 }
-void GradientFill::setDirection(Qt::Orientation d) {
-    direction_ = d;
-    update();
-}
 void GradientFill::setBevel(bool on) {
     bevel_ = on;
     update();
@@ -38,17 +34,12 @@ QColor GradientFill::bandColor(const QColor& from, const QColor& to, int band, i
 void GradientFill::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = bevel_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    const int length = direction_ == Qt::Horizontal ? area.width() : area.height();
     for (int band = 0; band < steps_; ++band) {
-        const int from = length * band / steps_;
-        const int to = length * (band + 1) / steps_;
+        const int from = area.width() * band / steps_;
+        const int to = area.width() * (band + 1) / steps_;
         if (to <= from) continue;
-        QRect r = area;
-        if (direction_ == Qt::Horizontal)
-            r = QRect(area.left() + from, area.top(), to - from, area.height());
-        else
-            r = QRect(area.left(), area.top() + from, area.width(), to - from);
-        p.fillRect(r, bandColor(begin_, end_, band, steps_));
+        p.fillRect(QRect(area.left() + from, area.top(), to - from, area.height()),
+                   bandColor(begin_, end_, band, steps_));
     }
     if (bevel_) {
         p.setPen(palette().color(QPalette::Dark));

@@ -5,14 +5,13 @@
 
 namespace platform {
 
-// A banded gradient from one colour to another in a number of steps, with a lowered
-// one-pixel bevel. Also serves as the container of what is drawn on it.
+// A banded gradient from left to right, from one colour to another in a number of steps,
+// with a lowered one-pixel bevel. Also serves as the container of what is drawn on it.
 class GradientFill : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor beginColor READ beginColor WRITE setBeginColor)
     Q_PROPERTY(QColor endColor READ endColor WRITE setEndColor)
     Q_PROPERTY(int colorSteps READ colorSteps WRITE setColorSteps)
-    Q_PROPERTY(Qt::Orientation direction READ direction WRITE setDirection)
     Q_PROPERTY(bool bevel READ bevel WRITE setBevel)
 
 public:
@@ -24,8 +23,6 @@ public:
     void setEndColor(const QColor& c);
     int colorSteps() const { return steps_; }
     void setColorSteps(int steps);
-    Qt::Orientation direction() const { return direction_; }
-    void setDirection(Qt::Orientation d);
     bool bevel() const { return bevel_; }
     void setBevel(bool on);
 
@@ -39,7 +36,6 @@ private:
     QColor begin_ = Qt::white;
     QColor end_ = Qt::white;
     int steps_ = 100;
-    Qt::Orientation direction_ = Qt::Horizontal;
     bool bevel_ = true;
 };
 

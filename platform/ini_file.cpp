@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/files.h"
 #include "platform/text_lines.h"
 
 namespace platform {

@@ -24,8 +24,6 @@ public:
     // As if the file held `text`.
     IniFile(QString path, QByteArrayView text);
 
-    const QString& path() const { return path_; }
-
     // The value as written, at most 2,047 characters; nothing when the key is missing.
     std::optional<QString> readString(const QString& section, const QString& key) const;
     // A whole-number text, else the fallback.

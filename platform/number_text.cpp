@@ -276,6 +276,9 @@ QString fixedText(double value, int decimals, const FormatSettings& fs) {
     return text;
 }
 
+namespace {
+
+// Inserts the thousands separator into a run of digits with an optional sign.
 QString groupDigits(const QString& digits, QChar thousands) {
     const bool negative = digits.startsWith(QLatin1Char('-'));
     const QString body = negative ? digits.mid(1) : digits;
@@ -288,6 +291,8 @@ QString groupDigits(const QString& digits, QChar thousands) {
     return negative ? QLatin1Char('-') + out : out;
 }
 
+}  // namespace
+
 QString groupedText(double value, const FormatSettings& fs) {
     return groupDigits(roundedDigits(value), fs.thousands);
 }
@@ -295,8 +300,6 @@ QString groupedText(double value, const FormatSettings& fs) {
 QString groupedText(int64_t value, const FormatSettings& fs) {
     return groupDigits(QString::number(value), fs.thousands);
 }
-
-QString plainText(double value) { return roundedDigits(value); }
 
 QString generalText(double value, const FormatSettings& fs) {
     if (std::isnan(value)) return QStringLiteral("NAN");

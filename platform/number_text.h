@@ -37,28 +37,20 @@ QString fixedText(double value, int decimals, const FormatSettings& fs);
 // 1E-5 <= |value| < 1E15. "INF", "-INF" and "NAN" for values that are not finite.
 QString generalText(double value, const FormatSettings& fs);
 
-// The masks "#,###,###,###,##0" and "#,###,##0" (grouped) and "##############0" (plain):
-// whole units, halves away from zero, "-" in front of a negative value, "0" unsigned.
-// A value that is not finite is an error.
+// The masks "#,###,###,###,##0" and "#,###,##0": whole units grouped by the thousands
+// separator, halves away from zero, "-" in front of a negative value, "0" unsigned. A value
+// that is not finite is an error.
 QString groupedText(double value, const FormatSettings& fs);
 QString groupedText(int64_t value, const FormatSettings& fs);
-QString plainText(double value);
+
+// The mask "##############0": rounds to a whole number with halves away from zero, deciding
+// halves on the 15-significant-digit decimal form below 1e15. Fails on a value that is not
+// finite. Returned as decimal digits with an optional leading "-" ("0" never signed).
+QString roundedDigits(double value);
 
 // Every decimal digit of a finite, non-negative double (its expansion ends: a double is a
 // whole number over a power of two), with `pointAt` set to the number of digits before the
 // decimal point.
 std::string exactDigits(double magnitude, size_t& pointAt);
-
-// Rounds to a whole number with halves away from zero, deciding halves on the
-// 15-significant-digit decimal form below 1e15. Fails on a value that is not finite.
-// Returned as decimal digits with an optional leading "-" ("0" never signed).
-QString roundedDigits(double value);
-
-// Inserts the thousands separator into a run of digits with an optional sign.
-QString groupDigits(const QString& digits, QChar thousands);
-
-// Text of an amount for the result fields (mask "#,###,###,###,##0").
-inline QString amountText(double value, const FormatSettings& fs) { return groupedText(value, fs); }
-inline QString amountText(int64_t value, const FormatSettings& fs) { return groupedText(value, fs); }
 
 }  // namespace platform

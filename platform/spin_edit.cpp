@@ -36,13 +36,11 @@ void TextSpinBox::keyPressEvent(QKeyEvent* event) {
 
 void TextSpinBox::pressKey(QKeyEvent* event) {
     switch (event->key()) {
+        // Page keys never step; Enter belongs to the window's calculate command.
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            event->ignore();
-            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Enter belongs to the window's calculate command.
             event->ignore();
             return;
         default:

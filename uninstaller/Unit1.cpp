@@ -38,7 +38,6 @@ private:
 
 const QString kClosed = QStringLiteral("end");
 const QString kCannotCopy = QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다.");
-const QString kUnreadableList = QStringLiteral("삭제 목록을 읽을 수 없습니다.");
 
 }  // namespace
 
@@ -56,15 +55,24 @@ TForm1::TForm1(platform::Services& services, QWidget* parent)
     ui->Label1->setGeometry(QRect(
         QPoint(design.right() + 1 - whole.width(), design.bottom() + 1 - whole.height()), whole));
 
-    connect(this, &TForm1::shown, this, [this] { handle(&TForm1::FormShow); });
-    connect(Timer1, &QTimer::timeout, this, [this] { handle(&TForm1::Timer1Timer); });
-    handle(&TForm1::FormCreate);
+    bindHandlers();
+    run(&TForm1::FormCreate);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::handle(void (TForm1::*handler)()) {
-    platform::runHandler(services_, [this, handler] { (this->*handler)(); });
+template <class Sender, class Signal>
+void TForm1::bind(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [this, handler] { run(handler); });
+}
+
+void TForm1::run(Handler handler) {
+    platform::runHandler(services_, [&] { (this->*handler)(); });
+}
+
+void TForm1::bindHandlers() {
+    bind(this, &TForm1::shown, &TForm1::FormShow);
+    bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

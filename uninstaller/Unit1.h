@@ -50,7 +50,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void handle(void (TForm1::*handler)());
+    using Handler = void (TForm1::*)();
+    // Connects a signal to a handler; what escapes the handler goes to the error box.
+    template <class Sender, class Signal>
+    void bind(Sender* sender, Signal signal, Handler handler);
+    void run(Handler handler);
+    void bindHandlers();
     void copyAndRestart();
     // Copies the program and its list into a private folder and starts the copy there;
     // what to tell the user when that cannot be done.

@@ -102,7 +102,7 @@ ReportRoom reportRoom(QSize screen) {
 }
 
 QString deletionReport(const std::optional<QStringList>& left, const ReportRoom& room) {
-    if (!left) return QStringLiteral("삭제 목록을 읽을 수 없습니다.");
+    if (!left) return kUnreadableList;
     if (left->isEmpty()) return QStringLiteral("프로그램 삭제가 완료되었습니다.");
     const QFontMetrics metrics(room.font);
     QStringList lines{QStringLiteral("삭제하지 못한 항목이 있습니다.")};

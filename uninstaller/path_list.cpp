@@ -1,6 +1,7 @@
 #include "uninstaller/path_list.h"
 
 #include "platform/cp949.h"
+#include "platform/files.h"
 #include "platform/text_lines.h"
 
 namespace uninstaller {

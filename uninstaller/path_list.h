@@ -21,4 +21,7 @@ PathList parsePathList(QByteArrayView text);
 // Nothing when the file cannot be read.
 std::optional<PathList> readPathList(const QString& file);
 
+// What the user is told when the list cannot be read.
+inline const QString kUnreadableList = QStringLiteral("삭제 목록을 읽을 수 없습니다.");
+
 }  // namespace uninstaller

@@ -17,7 +17,7 @@ CostOptions defaults(bool minimumRule) {
 }
 
 QString shown(double amount) {
-    return platform::amountText(amount, korean);
+    return platform::groupedText(amount, korean);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t whole = in.ConsumeIntegral<int64_t>();
     const double value = any(in);
 
-    const QString wholeAmount = platform::amountText(whole, fs);
+    const QString wholeAmount = platform::groupedText(whole, fs);
     const std::optional<QString> wholeDigits = ungrouped(wholeAmount, fs.thousands);
     require(wholeDigits.has_value(), "groups whole numbers by three", wholeAmount);
     require(*wholeDigits == QString::number(whole), "shows every digit of a whole number",
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     QString text;
     try {
-        text = platform::amountText(value, fs);
+        text = platform::groupedText(value, fs);
     } catch (const platform::Error&) {
         require(!std::isfinite(value), "refuses only values that are not finite");
         return 0;
@@ -73,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(std::isfinite(value), "refuses values that are not finite", text);
     const std::optional<QString> digits = ungrouped(text, fs.thousands);
     require(digits.has_value(), "groups amounts by three", text);
-    require(*digits == platform::plainText(value), "groups the plain text", text);
     require(*digits == platform::roundedDigits(value), "shows the rounded digits", text);
     require(!digits->startsWith(QStringLiteral("-0")), "shows no sign on zero", text);
 

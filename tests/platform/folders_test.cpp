@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/text_lines.h"
+#include "platform/files.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
 

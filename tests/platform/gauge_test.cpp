@@ -44,9 +44,14 @@ TEST(GaugeValue, EqualBoundsShowZeroPercent) {
     EXPECT_EQ(g.percent(), 0);
 }
 
-TEST(GaugeValue, CountsStepsLikeAProgressLoop) {
-    GaugeValue g;
+TEST(Gauge, AddsProgressWithinTheBounds) {
+    platform::Gauge g;
     g.setMaxValue(10000);
     for (int i = 0; i < 2003; ++i) g.addProgress(1);
+    EXPECT_EQ(g.progress(), 2003);
     EXPECT_EQ(g.percent(), 20);
+    g.addProgress(9000);
+    EXPECT_EQ(g.progress(), 10000);
+    g.addProgress(-20000);
+    EXPECT_EQ(g.progress(), 0);
 }

@@ -89,7 +89,7 @@ TEST(DecimalText, BeyondTheRangeOfADoubleIsInfiniteOrZero) {
     }
 }
 
-TEST(AmountText, RoundsHalvesAwayFromZeroAndGroups) {
+TEST(GroupedText, RoundsHalvesAwayFromZeroAndGroups) {
     struct Case {
         double value;
         const char* text;
@@ -124,15 +124,16 @@ TEST(AmountText, RoundsHalvesAwayFromZeroAndGroups) {
         {4503599627370495.5, "4,503,599,627,370,496"},
         {9007199254740993.0, "9,007,199,254,740,992"},  // the double holds ...992
     };
-    for (const auto& c : cases) EXPECT_EQ(amountText(c.value, korean), QString::fromUtf8(c.text)) << c.value;
-    EXPECT_EQ(amountText(int64_t{-3000000000}, korean), QStringLiteral("-3,000,000,000"));
-    EXPECT_EQ(amountText(int64_t{100000}, german), QStringLiteral("100.000"));
-    EXPECT_EQ(plainText(-1234567.5), QStringLiteral("-1234568"));
+    for (const auto& c : cases)
+        EXPECT_EQ(groupedText(c.value, korean), QString::fromUtf8(c.text)) << c.value;
+    EXPECT_EQ(groupedText(int64_t{-3000000000}, korean), QStringLiteral("-3,000,000,000"));
+    EXPECT_EQ(groupedText(int64_t{100000}, german), QStringLiteral("100.000"));
+    EXPECT_EQ(roundedDigits(-1234567.5), QStringLiteral("-1234568"));
 }
 
-TEST(AmountText, RefusesValuesThatAreNotFinite) {
-    EXPECT_THROW(amountText(std::numeric_limits<double>::infinity(), korean), Error);
-    EXPECT_THROW(amountText(std::nan(""), korean), Error);
+TEST(GroupedText, RefusesValuesThatAreNotFinite) {
+    EXPECT_THROW(groupedText(std::numeric_limits<double>::infinity(), korean), Error);
+    EXPECT_THROW(groupedText(std::nan(""), korean), Error);
 }
 
 TEST(FixedText, RoundsToTheDecimals) {
@@ -239,7 +240,7 @@ TEST(NumberTexts, KeepTheirSeparatorsUnderADecimalCommaCLibrary) {
     EXPECT_EQ(generalText(-1.25e-9, korean), QStringLiteral("-1.25E-9"));
     EXPECT_EQ(generalText(1.5e300, german), QStringLiteral("1,5E300"));
     EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
-    EXPECT_EQ(amountText(86733.747, korean), QStringLiteral("86,734"));
-    EXPECT_EQ(amountText(1e-26, korean), QStringLiteral("0"));  // beyond 128 bits of fraction
-    EXPECT_EQ(amountText(1e20, korean), QStringLiteral("100,000,000,000,000,000,000"));
+    EXPECT_EQ(groupedText(86733.747, korean), QStringLiteral("86,734"));
+    EXPECT_EQ(groupedText(1e-26, korean), QStringLiteral("0"));  // beyond 128 bits of fraction
+    EXPECT_EQ(groupedText(1e20, korean), QStringLiteral("100,000,000,000,000,000,000"));
 }

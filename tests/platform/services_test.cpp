@@ -17,8 +17,8 @@
 #include <string>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/text_lines.h"
 #include "tests/support/box_answer.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/sandbox.h"

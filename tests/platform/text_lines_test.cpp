@@ -2,17 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include "platform/error.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
-#include "tests/support/sandbox.h"
 
 using namespace platform;
-using testing_support::Sandbox;
 
 namespace {
 struct SplitRow {
@@ -50,86 +42,4 @@ TEST(SplitLines, KeepsZeroBytesWhenTheyAreText) {
 TEST(DecodeLines, DecodesCodePage949AndEmptiesWhatIsNot) {
     EXPECT_EQ(decodeLines(QByteArray::fromHex("c7d1b1db") + "\r\n25\n\xc9\xa1\rx"),
               QStringList({"한글", "25", "", "x"}));
-}
-
-TEST(ReadFile, ReadsRegularFilesUpToTheLimit) {
-    Sandbox box;
-    box.write("a.txt", "0123456789");
-    box.makeFolder("folder");
-    EXPECT_EQ(readFile(box.path("a.txt")), QByteArray("0123456789"));
-    EXPECT_EQ(readFile(box.path("a.txt"), 4), QByteArray("0123"));
-    EXPECT_EQ(readFile(box.path("missing")), std::nullopt);
-    EXPECT_EQ(readFile(box.path("folder")), std::nullopt);
-    EXPECT_EQ(readFile(QStringLiteral("/dev/zero"), 4), std::nullopt);
-}
-
-TEST(SaveFile, ReplacesWholeOrRefusesAndKeepsTheOldBytes) {
-    Sandbox box;
-    saveFile(box.path("new.txt"), "one\r\n");
-    EXPECT_EQ(box.read("new.txt"), QByteArray("one\r\n"));
-    saveFile(box.path("new.txt"), "two");
-    EXPECT_EQ(box.read("new.txt"), QByteArray("two"));
-
-    box.makeFolder("folder");
-    box.write("locked.txt", "old");
-    QFile::setPermissions(box.path("locked.txt"), QFile::ReadOwner);
-    for (const QString& name : {QStringLiteral("folder"), QStringLiteral("missing/x.txt"),
-                                QStringLiteral("locked.txt")}) {
-        if (QFileInfo(box.path(name)).isFile() && QFileInfo(box.path(name)).isWritable())
-            continue;  // as root a read-only file refuses nothing
-        try {
-            saveFile(box.path(name), "new");
-            ADD_FAILURE() << name.toStdString();
-        } catch (const Error& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + box.path(name));
-        }
-    }
-    EXPECT_EQ(box.read("locked.txt"), QByteArray("old"));
-    EXPECT_FALSE(box.exists("missing"));
-}
-
-TEST(SaveFile, AFullDiskLeavesTheOldFileOrNoneAndSaysSo) {
-    // Qt holds up to 16 KB before it writes them out: texts on both sides of that.
-    struct Case {
-        const char* what;
-        qsizetype oldSize;  // no old file when negative
-        qsizetype newSize;
-        rlim_t room;
-        bool saved;
-    } cases[] = {
-        {"a small new file, no room", -1, 1000, 0, false},
-        {"a small new file, cut short", -1, 10000, 4096, false},
-        {"a large new file, cut short", -1, 40000, 16384, false},
-        {"a small file over an old one", 300, 10000, 8192, false},
-        {"a large file over an old one", 20000, 40000, 30000, false},
-        {"the room there is", 300, 4096, 4096, true},
-        {"a byte more", 300, 4097, 4096, false},
-    };
-    for (const auto& c : cases) {
-        Sandbox box;
-        const QByteArray old(std::max<qsizetype>(c.oldSize, 0), 'o');
-        if (c.oldSize >= 0) box.write("cal.ini", old);
-        const QByteArray text(c.newSize, 'n');
-        bool saved = true;
-        {
-            const testing_support::FileSizeLimit limit(c.room);
-            ASSERT_TRUE(limit.inEffect()) << c.what;
-            try {
-                saveFile(box.path("cal.ini"), text);
-            } catch (const Error& e) {
-                saved = false;
-                EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + box.path("cal.ini"))
-                    << c.what;
-            }
-        }
-        EXPECT_EQ(saved, c.saved) << c.what;
-        const QStringList left =
-            QDir(box.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (c.saved || c.oldSize >= 0) {
-            EXPECT_EQ(left, QStringList{"cal.ini"}) << c.what;
-            EXPECT_EQ(box.read("cal.ini"), c.saved ? text : old) << c.what;
-        } else {
-            EXPECT_TRUE(left.isEmpty()) << c.what << ": " << left.join(' ').toStdString();
-        }
-    }
 }

@@ -83,7 +83,7 @@ TEST(GaugeCourse, CopiesStopAtTwentyPercentAndDeletionsFillTheGauge) {
     for (const auto& row : rows) {
         EXPECT_EQ(row.course.maximum, row.maximum);
         ASSERT_EQ(row.course.stepsAfter.size(), row.after.size());
-        platform::GaugeValue gauge;
+        platform::Gauge gauge;
         gauge.setMaxValue(row.course.maximum);
         gauge.setProgress(0);
         for (size_t i = 0; i < row.after.size(); ++i) {

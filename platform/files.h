@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// The first `limit` bytes of a regular file (all of it when the limit is negative); nothing
+// when it is no regular file or cannot be read.
+std::optional<QByteArray> readFile(const QString& path, qint64 limit = -1);
+
+// Replaces a file whole, never leaving it half-written: the bytes go to a temporary file
+// beside it that then takes its name. Fails with "Unable to write to <path>", the file as it
+// was, when the folder or a read-only file or a folder in its place refuses, or the disk takes
+// no more.
+void saveFile(const QString& path, QByteArrayView bytes);
+
+}  // namespace platform
