@@ -53,15 +53,18 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
+        // Up to the line's end: the server may write the number and its newline apart, and
+        // dies of a closed pipe if the second write finds none.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
-        if (pid_ < 0 || n <= 0) {
+        if (pid_ < 0 || number.empty()) {
             stop();
             throw std::runtime_error("Xvfb did not start (apt-get install xvfb)");
         }
-        display_ = ":" + std::string(number, size_t(n));
-        display_.erase(display_.find_last_not_of("\n") + 1);
+        display_ = ":" + number;
     }
     ~PrivateServer() { stop(); }
     PrivateServer(const PrivateServer&) = delete;
