@@ -5,6 +5,7 @@
 #include "calculator/form.h"
 #include "calculator/trade_costs.h"
 #include "platform/field_text.h"
+#include "platform/result_field.h"
 
 namespace {
 const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
@@ -51,8 +52,8 @@ void Tf_cal::writeAmount(QLineEdit* field, int64_t value) {
 }
 
 void Tf_cal::writeAmount(QLineEdit* field, const QString& text) {
-    // An amount wider than its field shows its sign and leading digits, not its tail.
-    platform::writeText(*field, text, 0);
+    // Amounts go to result fields only.
+    static_cast<platform::ResultField*>(field)->showAmount(text);
 }
 
 calc::CostOptions Tf_cal::costOptions() const {

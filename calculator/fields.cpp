@@ -7,6 +7,7 @@ namespace fields {
 namespace {
 
 using platform::Gauge;
+using platform::ResultField;
 using platform::SpinEdit;
 using Ui::Form;
 
@@ -16,16 +17,16 @@ using Ui::Form;
     { &Form::name, #name, #name, design }
 
 const Field<SpinEdit> firstInputs[] = {KV_FIELD(s1), KV_FIELD(s2), KV_FIELD(s3)};
-const Field<QLineEdit> firstResults[] = {
+const Field<ResultField> firstResults[] = {
     KV_FIELD(s4), KV_FIELD(s5), KV_FIELD(e1), KV_FIELD(e2), KV_FIELD(e3),
     KV_FIELD(e4), KV_FIELD(e5), KV_FIELD(e6), KV_FIELD(e7),
 };
 
 const Field<SpinEdit> longTermInputs[] = {KV_FIELD(W1), KV_FIELD(W2)};
-const Field<QLineEdit> longTermPrices[] = {
+const Field<ResultField> longTermPrices[] = {
     KV_FIELD(W3), KV_FIELD(W4), KV_FIELD(W5), KV_FIELD(W6), KV_FIELD(W7),
 };
-const Field<QLineEdit> longTermResults[] = {
+const Field<ResultField> longTermResults[] = {
     KV_FIELD(X1), KV_FIELD(X2), KV_FIELD(X3), KV_FIELD(X4),
     KV_FIELD(X5), KV_FIELD(X6), KV_FIELD(X7),
 };
@@ -34,8 +35,13 @@ const Field<Gauge> longTermGauges[] = {KV_FIELD(Gauge1)};
 const Field<SpinEdit> dayTradeInputs[] = {
     KV_FIELD(Y1), KV_FIELD(Y2), KV_FIELD(Y3), KV_FIELD(Y4), KV_FIELD(Y5),
 };
-const Field<QLineEdit> dayTradePrices[] = {KV_FIELD(Y6), KV_FIELD(Y7), KV_FIELD(Y8), KV_FIELD(Y9)};
-const Field<QLineEdit> dayTradeResults[] = {
+const Field<ResultField> dayTradePrices[] = {
+    KV_FIELD(Y6),
+    KV_FIELD(Y7),
+    KV_FIELD(Y8),
+    KV_FIELD(Y9),
+};
+const Field<ResultField> dayTradeResults[] = {
     KV_FIELD(Z1), KV_FIELD(Z2), KV_FIELD(Z3), KV_FIELD(Z4), KV_FIELD(Z5), KV_FIELD(Z6),
 };
 const Field<Gauge> dayTradeGauges[] = {KV_FIELD(Gauge2), KV_FIELD(Gauge3)};

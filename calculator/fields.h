@@ -4,10 +4,10 @@
 #include <span>
 
 class QCheckBox;
-class QLineEdit;
 namespace platform {
 class FloatSpinEdit;
 class Gauge;
+class ResultField;
 class SpinEdit;
 }  // namespace platform
 namespace Ui {
@@ -33,8 +33,8 @@ struct Field {
 // One page, each list in the order the page is cleared.
 struct Page {
     std::span<const Field<platform::SpinEdit>> inputs;
-    std::span<const Field<QLineEdit>> prices;  // target and stop-loss prices
-    std::span<const Field<QLineEdit>> results;
+    std::span<const Field<platform::ResultField>> prices;  // target and stop-loss prices
+    std::span<const Field<platform::ResultField>> results;
     std::span<const Field<platform::Gauge>> gauges;
 };
 

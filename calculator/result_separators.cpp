@@ -6,13 +6,15 @@
 #include "platform/error.h"
 #include "platform/focus.h"
 #include "platform/number_text.h"
+#include "platform/result_field.h"
 
 void Tf_cal::bindResultSeparators(QWidget* within) {
     using F = Ui::Form;
     struct Row {
         Handler enter;
         Handler exit;
-        std::initializer_list<QLineEdit * F::*> fields;  // first page, long-term, day-trade
+        // first page, long-term, day-trade
+        std::initializer_list<platform::ResultField * F::*> fields;
     };
     const Row rows[] = {
         {&Tf_cal::s4Enter,
@@ -29,7 +31,7 @@ void Tf_cal::bindResultSeparators(QWidget* within) {
          {&F::e6, &F::e7, &F::X5, &F::X6, &F::X7, &F::Z5, &F::Z6}},
     };
     for (const Row& row : rows) {
-        for (QLineEdit* F::*member : row.fields) {
+        for (platform::ResultField* F::*member : row.fields) {
             QLineEdit* field = (*ui).*member;
             if (!field || !within->isAncestorOf(field)) continue;
             resultFocus_->watch(

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/application.h"
+#include "platform/default_colour.h"
 #include "platform/field_text.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ TextSpinBox::TextSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
     connect(lineEdit(), &QLineEdit::textChanged, this, &TextSpinBox::changed);
     focus_.watch(
         this, [this] { enter(); }, [this] { leave(); });
+    keepDefaultColour(*this, QPalette::Base, Qt::white);
 }
 
 QString TextSpinBox::text() const { return lineEdit()->text(); }

@@ -10,7 +10,7 @@ namespace platform {
 
 // A spin box whose text is the only truth: every read parses it anew, nothing is
 // corrected behind the user's back, and every real change of the text is signalled
-// once, before the change returns.
+// once, before the change returns. White unless its form or a command paints it otherwise.
 class TextSpinBox : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed USER true)
