@@ -204,14 +204,8 @@ private:
     void showOptionsPanel();
     // Puts the page control back, the focus in the field that had it before the panel.
     void closeOptionsPanel();
-    // Every amount text a result field shows is written here: the field shows the text's
-    // beginning however wide it is.
-    void writeAmount(QLineEdit* field, double value);
-    void writeAmount(QLineEdit* field, int64_t value);
-    void writeAmount(QLineEdit* field, const QString& text);
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
-    void fillFirstPage();
     void scrollPagesToTop();
     // Settings file: the window's outer size, frame included, and its path.
     QString settingsPath() const;
@@ -221,11 +215,8 @@ private:
     // Sets each field from its line of the line buffer, from line `first` on, up to the first
     // line that is no whole number; whether every field took its line.
     bool takeBufferLines(int first, const std::vector<platform::SpinEdit*>& fields);
-    // Result-field separators
-    // Watches the result fields within.
+    // The result fields within raise their separator handlers as they are entered and left.
     void bindResultSeparators(QWidget* within);
-    void stripSeparators(QObject* field);
-    void restoreSeparators(QObject* field);
 
     std::unique_ptr<Ui::Form> ui;
     platform::Services& services_;

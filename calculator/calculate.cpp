@@ -1,11 +1,10 @@
 // The calculate command and the first page.
-#include <QLineEdit>
-
 #include "calculator/U_cal.h"
 #include "calculator/form.h"
 #include "calculator/trade_costs.h"
 #include "platform/field_text.h"
 #include "platform/result_field.h"
+#include "platform/spin_edit.h"
 
 namespace {
 const QString kNoQuantity = QStringLiteral("수량이 기록되지 않았습니다.");
@@ -25,6 +24,25 @@ void stampTime(const Ui::Form& form, platform::Services& services) {
                                          .arg(t.minute()));
 }
 
+// The first page's results of the trade, in the fields' order.
+void fillFirstPage(const Ui::Form& f, const calc::CostOptions& options,
+                   const platform::FormatSettings& fs) {
+    const calc::TradeResult r =
+        calc::tradeResult(f.s1->value(), f.s2->value(), f.s3->value(), options);
+    // Each field is written the moment its value stands, so a fault leaves the later ones.
+    f.s4->showAmount(r.buyAmount, fs);
+    f.s5->showAmount(r.sellAmount, fs);
+    f.e1->showAmount(r.buyCommissionRate, fs);
+    f.e2->showAmount(r.sellCommissionRate, fs);
+    if (r.buyMinimum) f.e1->showAmount(r.buyCommission, fs);
+    if (r.sellMinimum) f.e2->showAmount(r.sellCommission, fs);
+    f.e3->showAmount(r.tax, fs);
+    f.e4->showAmount(r.fees, fs);
+    f.e5->showAmount(r.netLoss, fs);
+    f.e6->showAmount(r.netProfit, fs);
+    f.e7->showAmount(r.grossProfit, fs);
+}
+
 }  // namespace
 
 void Tf_cal::N6Click(QObject* Sender) {
@@ -33,7 +51,7 @@ void Tf_cal::N6Click(QObject* Sender) {
         if (ui->s1->value() == 0) return services_.message(kNoQuantity);
         if (ui->s2->value() == 0) return services_.message(kNoBuyPrice);
         stampTime(*ui, services_);
-        fillFirstPage();
+        fillFirstPage(*ui, costOptions(), fs_);
     } catch (const std::exception&) {
         // What was written before the fault stays; the hidden pages still get computed.
         services_.message(kFixInput);
@@ -43,37 +61,7 @@ void Tf_cal::N6Click(QObject* Sender) {
     N11Click(Sender);
 }
 
-void Tf_cal::writeAmount(QLineEdit* field, double value) {
-    writeAmount(field, platform::groupedText(value, fs_));
-}
-
-void Tf_cal::writeAmount(QLineEdit* field, int64_t value) {
-    writeAmount(field, platform::groupedText(value, fs_));
-}
-
-void Tf_cal::writeAmount(QLineEdit* field, const QString& text) {
-    // Amounts go to result fields only.
-    static_cast<platform::ResultField*>(field)->showAmount(text);
-}
-
 calc::CostOptions Tf_cal::costOptions() const {
     return {ui->r1->value(), ui->r2->value(), ui->CheckBox1->isChecked(), ui->r3->value(),
             ui->r4->value()};
-}
-
-void Tf_cal::fillFirstPage() {
-    const calc::TradeResult r =
-        calc::tradeResult(ui->s1->value(), ui->s2->value(), ui->s3->value(), costOptions());
-    // Each field is written the moment its value stands, so a fault leaves the later ones.
-    writeAmount(ui->s4, r.buyAmount);
-    writeAmount(ui->s5, r.sellAmount);
-    writeAmount(ui->e1, r.buyCommissionRate);
-    writeAmount(ui->e2, r.sellCommissionRate);
-    if (r.buyMinimum) writeAmount(ui->e1, r.buyCommission);
-    if (r.sellMinimum) writeAmount(ui->e2, r.sellCommission);
-    writeAmount(ui->e3, r.tax);
-    writeAmount(ui->e4, r.fees);
-    writeAmount(ui->e5, r.netLoss);
-    writeAmount(ui->e6, r.netProfit);
-    writeAmount(ui->e7, r.grossProfit);
 }

@@ -13,44 +13,51 @@ using Ui::Form;
 
 #define KV_FIELD(name) \
     { &Form::name, #name }
+#define KV_RESULT(name, separators) \
+    { &Form::name, #name, Separators::separators }
 #define KV_OPTION(name, design) \
     { &Form::name, #name, #name, design }
 
 const Field<SpinEdit> firstInputs[] = {KV_FIELD(s1), KV_FIELD(s2), KV_FIELD(s3)};
-const Field<ResultField> firstResults[] = {
-    KV_FIELD(s4), KV_FIELD(s5), KV_FIELD(e1), KV_FIELD(e2), KV_FIELD(e3),
-    KV_FIELD(e4), KV_FIELD(e5), KV_FIELD(e6), KV_FIELD(e7),
+const Result firstResults[] = {
+    KV_RESULT(s4, s4), KV_RESULT(s5, s5), KV_RESULT(e1, e1), KV_RESULT(e2, e2), KV_RESULT(e3, e3),
+    KV_RESULT(e4, e4), KV_RESULT(e5, e5), KV_RESULT(e6, e6), KV_RESULT(e7, e6),
 };
 
 const Field<SpinEdit> longTermInputs[] = {KV_FIELD(W1), KV_FIELD(W2)};
-const Field<ResultField> longTermPrices[] = {
-    KV_FIELD(W3), KV_FIELD(W4), KV_FIELD(W5), KV_FIELD(W6), KV_FIELD(W7),
+const Result longTermPrices[] = {
+    KV_RESULT(W3, e1), KV_RESULT(W4, e3), KV_RESULT(W5, e5), KV_RESULT(W6, e5), KV_RESULT(W7, e5),
 };
-const Field<ResultField> longTermResults[] = {
-    KV_FIELD(X1), KV_FIELD(X2), KV_FIELD(X3), KV_FIELD(X4),
-    KV_FIELD(X5), KV_FIELD(X6), KV_FIELD(X7),
+const Result longTermResults[] = {
+    KV_RESULT(X1, s4), KV_RESULT(X2, s5), KV_RESULT(X3, e2), KV_RESULT(X4, e4),
+    KV_RESULT(X5, e6), KV_RESULT(X6, e6), KV_RESULT(X7, e6),
 };
+const Result longTermRanges[] = {KV_RESULT(Edit4, s4)};
 const Field<Gauge> longTermGauges[] = {KV_FIELD(Gauge1)};
 
 const Field<SpinEdit> dayTradeInputs[] = {
     KV_FIELD(Y1), KV_FIELD(Y2), KV_FIELD(Y3), KV_FIELD(Y4), KV_FIELD(Y5),
 };
-const Field<ResultField> dayTradePrices[] = {
-    KV_FIELD(Y6),
-    KV_FIELD(Y7),
-    KV_FIELD(Y8),
-    KV_FIELD(Y9),
+const Result dayTradePrices[] = {
+    KV_RESULT(Y6, e1),
+    KV_RESULT(Y7, e3),
+    KV_RESULT(Y8, e5),
+    KV_RESULT(Y9, e5),
 };
-const Field<ResultField> dayTradeResults[] = {
-    KV_FIELD(Z1), KV_FIELD(Z2), KV_FIELD(Z3), KV_FIELD(Z4), KV_FIELD(Z5), KV_FIELD(Z6),
+const Result dayTradeResults[] = {
+    KV_RESULT(Z1, s4), KV_RESULT(Z2, s5), KV_RESULT(Z3, e2),
+    KV_RESULT(Z4, e4), KV_RESULT(Z5, e6), KV_RESULT(Z6, e6),
 };
+const Result dayTradeRanges[] = {KV_RESULT(Edit1, s4), KV_RESULT(Edit2, s4)};
 const Field<Gauge> dayTradeGauges[] = {KV_FIELD(Gauge2), KV_FIELD(Gauge3)};
 
 }  // namespace
 
-constinit const Page firstPage{firstInputs, {}, firstResults, {}};
-constinit const Page longTermPage{longTermInputs, longTermPrices, longTermResults, longTermGauges};
-constinit const Page dayTradePage{dayTradeInputs, dayTradePrices, dayTradeResults, dayTradeGauges};
+constinit const Page firstPage{firstInputs, {}, firstResults, {}, {}};
+constinit const Page longTermPage{longTermInputs, longTermPrices, longTermResults, longTermRanges,
+                                  longTermGauges};
+constinit const Page dayTradePage{dayTradeInputs, dayTradePrices, dayTradeResults, dayTradeRanges,
+                                  dayTradeGauges};
 constinit const std::array<const Page*, 3> pages{&firstPage, &longTermPage, &dayTradePage};
 
 constinit const Field<QCheckBox> minimumRule{&Form::CheckBox1, "CheckBox1", "checkbox1"};

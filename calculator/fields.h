@@ -30,11 +30,25 @@ struct Field {
     W* in(const Ui::Form& form) const { return form.*member; }
 };
 
-// One page, each list in the order the page is cleared.
+// The enter and exit handlers a result field raises: those of the first page's field of that
+// name (s4Enter and s4Exit for s4, ...), which the other pages' fields share.
+enum class Separators { s4, s5, e1, e2, e3, e4, e5, e6 };
+
+// A field that shows an amount: its member, its name and its separator handlers.
+struct Result {
+    platform::ResultField* Ui::Form::*member;
+    const char* name;
+    Separators separators;
+
+    platform::ResultField* in(const Ui::Form& form) const { return form.*member; }
+};
+
+// One page, each list in the order the page is cleared; the ranges stay when it is.
 struct Page {
     std::span<const Field<platform::SpinEdit>> inputs;
-    std::span<const Field<platform::ResultField>> prices;  // target and stop-loss prices
-    std::span<const Field<platform::ResultField>> results;
+    std::span<const Result> prices;  // target and stop-loss prices
+    std::span<const Result> results;
+    std::span<const Result> ranges;  // between the highs and the lows
     std::span<const Field<platform::Gauge>> gauges;
 };
 

@@ -1,6 +1,5 @@
 // The blocks of the long-term and day-trade pages and their gauges.
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
 #include <cstdint>
 
@@ -9,6 +8,7 @@
 #include "calculator/price_math.h"
 #include "platform/error.h"
 #include "platform/gauge.h"
+#include "platform/result_field.h"
 #include "platform/spin_edit.h"
 
 namespace {
@@ -25,8 +25,8 @@ struct PriceBlock {
     SpinEdit* guard2;
     SpinEdit* reference;
     SpinEdit* percent;
-    QLineEdit* priceField;
-    QLineEdit* resultField;
+    platform::ResultField* priceField;
+    platform::ResultField* resultField;
     Shows shows;
 };
 
@@ -71,7 +71,7 @@ void Tf_cal::hiddenPageStage() {
     for (const PriceBlock& b : priceBlocks(*ui)) {
         if (b.guard->value() <= 0 || (b.guard2 && b.guard2->value() <= 0)) continue;
         if (b.shows == PriceBlock::Range) {
-            writeAmount(b.resultField, int64_t{b.guard->value()} - b.guard2->value());
+            b.resultField->showAmount(int64_t{b.guard->value()} - b.guard2->value(), fs_);
             continue;
         }
         const int32_t buy = ui->s2->value();
@@ -80,10 +80,10 @@ void Tf_cal::hiddenPageStage() {
         if (b.percent) {
             // A price beyond 32 bits fails here, before the block writes anything.
             price = calc::roundedPrice(calc::percentagePrice(buy, reference, b.percent->value()));
-            writeAmount(b.priceField, price);
+            b.priceField->showAmount(price, fs_);
         }
         const calc::Sale sale = calc::saleAtPrice(ui->s1->value(), buy, double(price), options);
-        writeAmount(b.resultField, b.shows == PriceBlock::Profit ? sale.profit : sale.loss);
+        b.resultField->showAmount(b.shows == PriceBlock::Profit ? sale.profit : sale.loss, fs_);
     }
 }
 

@@ -14,4 +14,12 @@ void ResultField::showAmount(const QString& text) {
     writeText(*this, text, 0);
 }
 
+void ResultField::showAmount(double value, const FormatSettings& fs) {
+    showAmount(groupedText(value, fs));
+}
+
+void ResultField::showAmount(int64_t value, const FormatSettings& fs) {
+    showAmount(groupedText(value, fs));
+}
+
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <cstdint>
+
+#include "platform/number_text.h"
 
 namespace platform {
 
@@ -13,6 +16,9 @@ public:
 
     // An amount wider than the field shows its sign and leading digits, not its tail.
     void showAmount(const QString& text);
+    // An amount with the mask "#,###,###,###,##0" and these separators.
+    void showAmount(double value, const FormatSettings& fs);
+    void showAmount(int64_t value, const FormatSettings& fs);
 };
 
 }  // namespace platform

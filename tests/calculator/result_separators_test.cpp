@@ -102,8 +102,8 @@ TEST_F(ResultSeparatorsTest, EveryResultFieldOfTheThreePagesIsBound) {
     for (const fields::Page* page : fields::pages) {
         for (const auto& f : page->prices) bound.push_back(edit(f.name));
         for (const auto& f : page->results) bound.push_back(edit(f.name));
+        for (const auto& f : page->ranges) bound.push_back(edit(f.name));
     }
-    for (const char* range : {"Edit4", "Edit1", "Edit2"}) bound.push_back(edit(range));
     // Code may bring a hidden page forward; its fields then take the focus.
     auto* pages = find<QTabWidget>("PageControl1");
     const auto enterAndLeave = [&](QLineEdit* field) {
