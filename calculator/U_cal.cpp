@@ -33,8 +33,8 @@ void applyDesignFonts(const Ui::Form& form, QWidget* within) {
     const QFont larger = platform::formFont(QStringLiteral("굴림"), 13);
     for (auto* spin : within->findChildren<platform::TextSpinBox*>()) {
         const auto isOption = [&](const auto& option) { return option.in(form) == spin; };
-        if (std::none_of(fields::rates.begin(), fields::rates.end(), isOption) &&
-            std::none_of(fields::wholeOptions.begin(), fields::wholeOptions.end(), isOption))
+        if (std::none_of(fields::kRates.begin(), fields::kRates.end(), isOption) &&
+            std::none_of(fields::kWholeOptions.begin(), fields::kWholeOptions.end(), isOption))
             spin->setFont(larger);
     }
 }

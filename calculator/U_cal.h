@@ -2,8 +2,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,7 +12,6 @@
 class QAbstractButton;
 class QAction;
 class QMenu;
-class QLineEdit;
 
 namespace Ui {
 struct Form;
@@ -93,10 +90,8 @@ public:
     void SpeedButton1Click(QObject* Sender);
     void SpeedButton6Click(QObject* Sender);
 
-    // Calculate command and its stages
+    // Calculate command and the position analysis that ends it
     void N6Click(QObject* Sender);
-    void hiddenPageStage();
-    void gaugeStage();
     void N11Click(QObject* Sender);
 
     // Price steps
@@ -204,6 +199,10 @@ private:
     void showOptionsPanel();
     // Puts the page control back, the focus in the field that had it before the panel.
     void closeOptionsPanel();
+    // The calculate command's stages after the first page: the hidden pages' blocks, then their
+    // gauges.
+    void hiddenPageStage();
+    void gaugeStage();
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
     void scrollPagesToTop();

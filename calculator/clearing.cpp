@@ -22,15 +22,15 @@ void clearPage(const Ui::Form& form, const fields::Page& page) {
 }  // namespace
 
 void Tf_cal::SpeedButton7Click(QObject*) {
-    clearPage(*ui, fields::firstPage);
+    clearPage(*ui, fields::kFirstPage);
 }
 
 void Tf_cal::SpeedButton11Click(QObject*) {
-    clearPage(*ui, fields::longTermPage);
+    clearPage(*ui, fields::kLongTermPage);
 }
 
 void Tf_cal::SpeedButton12Click(QObject*) {
-    clearPage(*ui, fields::dayTradePage);
+    clearPage(*ui, fields::kDayTradePage);
 }
 
 void Tf_cal::SpeedButton9Click(QObject* Sender) {

@@ -19,7 +19,7 @@ void Tf_cal::N1111Click(QObject* Sender) {
     scrollPagesToTop();
     platform::silently([&] {
         std::vector<platform::SpinEdit*> inputs;
-        for (const fields::Page* page : fields::pages)
+        for (const fields::Page* page : fields::kPages)
             for (const auto& field : page->inputs) inputs.push_back(field.in(*ui));
         if (takeBufferLines(kFirstValue, inputs))
             ui->Edit6->setText(platform::lineAt(*ui->Memo2, kStampLine));

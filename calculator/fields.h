@@ -52,26 +52,26 @@ struct Page {
     std::span<const Field<platform::Gauge>> gauges;
 };
 
-extern const Page firstPage;
-extern const Page longTermPage;
-extern const Page dayTradePage;
+extern const Page kFirstPage;
+extern const Page kLongTermPage;
+extern const Page kDayTradePage;
 // The inputs of the three pages in this order are also the external values record's fields
 // and the number pad's targets.
-extern const std::array<const Page*, 3> pages;
+extern const std::array<const Page*, 3> kPages;
 
 // The options with their settings keys and design values, in the settings file's order.
-extern const Field<QCheckBox> minimumRule;                            // CheckBox1
-extern const std::array<Field<platform::FloatSpinEdit>, 2> rates;     // r1, r2
-extern const std::array<Field<platform::SpinEdit>, 11> wholeOptions;  // r3 ... r13
+extern const Field<QCheckBox> kMinimumRule;                            // CheckBox1
+extern const std::array<Field<platform::FloatSpinEdit>, 2> kRates;     // r1, r2
+extern const std::array<Field<platform::SpinEdit>, 11> kWholeOptions;  // r3 ... r13
 
 // The threshold and the minimum commission, r3 and r4: the options panel's whole numbers.
 inline std::span<const Field<platform::SpinEdit>> minimumRuleAmounts() {
-    return std::span(wholeOptions).first(2);
+    return std::span(kWholeOptions).first(2);
 }
 
 // The nine percentages of the targets and stop-losses, r5 ... r13: an option file's lines.
 inline std::span<const Field<platform::SpinEdit>> targetOptions() {
-    return std::span(wholeOptions).subspan(2);
+    return std::span(kWholeOptions).subspan(2);
 }
 
 }  // namespace fields

@@ -21,7 +21,7 @@ void placeBelowToolbar(const Ui::Form& form, const QWidget* opener) {
 // Sets the focused quantity or price, if one has the focus, to what `newValue` makes of it.
 void padOperation(const Ui::Form& form, int64_t (*newValue)(const SpinEdit& field)) {
     platform::silently([&] {
-        for (const fields::Page* page : fields::pages) {
+        for (const fields::Page* page : fields::kPages) {
             for (const auto& target : page->inputs) {
                 SpinEdit* field = target.in(form);
                 if (QApplication::focusWidget() != field) continue;

@@ -51,7 +51,7 @@ void Tf_cal::bindResultSeparators(QWidget* within) {
         {S::e3, {&Tf_cal::e3Enter, &Tf_cal::e3Exit}}, {S::e4, {&Tf_cal::e4Enter, &Tf_cal::e4Exit}},
         {S::e5, {&Tf_cal::e5Enter, &Tf_cal::e5Exit}}, {S::e6, {&Tf_cal::e6Enter, &Tf_cal::e6Exit}},
     };
-    for (const fields::Page* page : fields::pages) {
+    for (const fields::Page* page : fields::kPages) {
         for (const auto list : {page->prices, page->results, page->ranges}) {
             for (const fields::Result& result : list) {
                 platform::ResultField* field = result.in(*ui);

@@ -56,9 +56,9 @@ void Tf_cal::FormCreate(QObject*) {
     const bool offTop = top + outer.height() + 40 > screen.height() || top + outer.height() <= 0;
     move(offLeft ? 0 : int(left), offTop ? 0 : int(top));
 
-    QCheckBox* rule = fields::minimumRule.in(*ui);
-    rule->setChecked(ini.readBool(kSection, key(fields::minimumRule.key), rule->isChecked()));
-    for (const auto& field : fields::rates) {
+    QCheckBox* rule = fields::kMinimumRule.in(*ui);
+    rule->setChecked(ini.readBool(kSection, key(fields::kMinimumRule.key), rule->isChecked()));
+    for (const auto& field : fields::kRates) {
         platform::FloatSpinEdit* rate = field.in(*ui);
         rate->setValue(
             ini.readFloat(kSection, key(field.key), rate->value(), rate->formatSettings()));
@@ -68,7 +68,7 @@ void Tf_cal::FormCreate(QObject*) {
 }
 
 void Tf_cal::readWholeOptions(const platform::IniFile& ini, const QWidget* within) {
-    for (const auto& field : fields::wholeOptions) {
+    for (const auto& field : fields::kWholeOptions) {
         platform::SpinEdit* option = field.in(*ui);
         // The target options of a hidden page still to come are read as it comes.
         if (!option || !within->isAncestorOf(option)) continue;
@@ -96,12 +96,12 @@ void Tf_cal::FormClose(QObject*) {
         ini.writeInteger(kSection, kWidth, outer.width());
         ini.writeInteger(kSection, kHeight, outer.height());
     }
-    ini.writeBool(kSection, key(fields::minimumRule.key), fields::minimumRule.in(*ui)->isChecked());
-    for (const auto& field : fields::rates) {
+    ini.writeBool(kSection, key(fields::kMinimumRule.key), fields::kMinimumRule.in(*ui)->isChecked());
+    for (const auto& field : fields::kRates) {
         const platform::FloatSpinEdit* rate = field.in(*ui);
         ini.writeFloat(kSection, key(field.key), rate->value(), rate->formatSettings());
     }
-    for (const auto& field : fields::wholeOptions)
+    for (const auto& field : fields::kWholeOptions)
         ini.writeInteger(kSection, key(field.key), field.in(*ui)->value());
     // One write of the whole file: a refusal leaves the old one as it was.
     ini.commit();

@@ -51,7 +51,7 @@ void Tf_cal::N18Click(QObject* Sender) {
     platform::silently([&] {
         ui->N17->setDefaultAction(ui->N18);
         N7Click(Sender);
-        for (const auto& rate : fields::rates) highlight(rate.in(*ui));
+        for (const auto& rate : fields::kRates) highlight(rate.in(*ui));
         for (const auto& amount : fields::minimumRuleAmounts()) highlight(amount.in(*ui));
         services_.message(kPreparation);
         ui->r1->setFocus(Qt::OtherFocusReason);

@@ -52,7 +52,7 @@ protected:
 
     QStringList results() const {
         QStringList out;
-        for (const auto& field : fields::firstPage.results) out << text(field.name);
+        for (const auto& field : fields::kFirstPage.results) out << text(field.name);
         return out;
     }
 

@@ -37,7 +37,7 @@ protected:
                                    .arg(gauge->maxValue())
                                    .arg(gauge->foreColor().name());
             }
-            if (page == &fields::firstPage) before[QStringLiteral("Edit5")] = QStringLiteral("5");
+            if (page == &fields::kFirstPage) before[QStringLiteral("Edit5")] = QStringLiteral("5");
         }
         return before;
     }
@@ -47,7 +47,7 @@ protected:
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (platform::SpinEdit* input : allInputs(*window))
             spies.push_back(std::make_unique<QSignalSpy>(input, &platform::SpinEdit::changed));
-        for (const fields::Page* page : fields::pages) {
+        for (const fields::Page* page : fields::kPages) {
             for (const auto& f : page->prices)
                 spies.push_back(
                     std::make_unique<QSignalSpy>(edit(f.name), &QLineEdit::textChanged));
@@ -81,7 +81,7 @@ TEST_F(ClearingTest, TheNewCommandEmptiesThreePagesAndKeepsTheRest) {
         click("SpeedButton1");
         calculateFullTrade();
         const QMap<QString, QString> before = shown();
-        for (const fields::Page* page : fields::pages)
+        for (const fields::Page* page : fields::kPages)
             for (const QString& name : emptied(*page))
                 ASSERT_FALSE(before[name].isEmpty()) << name.toStdString();
         for (const char* gauge : {"Gauge1", "Gauge2", "Gauge3"})
@@ -89,7 +89,7 @@ TEST_F(ClearingTest, TheNewCommandEmptiesThreePagesAndKeepsTheRest) {
 
         runCommand();
         const QMap<QString, QString> expected = afterClearing(
-            before, {&fields::firstPage, &fields::longTermPage, &fields::dayTradePage});
+            before, {&fields::kFirstPage, &fields::kLongTermPage, &fields::kDayTradePage});
         EXPECT_EQ(shown(), expected);
         for (platform::SpinEdit* input : allInputs(*window))
             EXPECT_EQ(input->increment(), input->objectName() == QLatin1String("s1") ? 1 : 5)
@@ -118,9 +118,9 @@ TEST_F(ClearingTest, EachPageClearEmptiesItsOwnPageOnly) {
         const char* button;
         const fields::Page* page;
     } clears[] = {
-        {"SpeedButton7", &fields::firstPage},
-        {"SpeedButton11", &fields::longTermPage},
-        {"SpeedButton12", &fields::dayTradePage},
+        {"SpeedButton7", &fields::kFirstPage},
+        {"SpeedButton11", &fields::kLongTermPage},
+        {"SpeedButton12", &fields::kDayTradePage},
     };
     for (const auto& c : clears) {
         SCOPED_TRACE(c.button);

@@ -18,7 +18,7 @@ const QString kStamp = QStringLiteral("2024년 3월 5일  9시 7분 ");
 // The inputs of the three pages, the fields of an external values record, in its order.
 QStringList recordFields() {
     QStringList out;
-    for (const fields::Page* page : fields::pages)
+    for (const fields::Page* page : fields::kPages)
         for (const auto& f : page->inputs) out << QString::fromLatin1(f.name);
     return out;
 }

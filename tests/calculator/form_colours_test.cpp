@@ -92,7 +92,7 @@ TEST_F(FormColoursTest, EveryPageShowsItsDesignColours) {
         QWidget* page = pages->widget(index);
         ASSERT_TRUE(page->isVisible());
         // Every field of the page's table carries its role, beside its caption.
-        const fields::Page& table = *fields::pages[index];
+        const fields::Page& table = *fields::kPages[index];
         const auto promoted = [&](const char* name, bool result) {
             const QString n = QString::fromLatin1(name);
             EXPECT_NE(page->findChild<platform::CaptionPanel*>(n + QStringLiteral("Caption")),
@@ -113,7 +113,7 @@ TEST_F(FormColoursTest, EveryPageShowsItsDesignColours) {
     click("SpeedButton5");
     QWidget* options = find("Panel7");
     ASSERT_TRUE(options->isVisible());
-    const Colours c = coloursOf(options, fields::firstPage, QColor());
+    const Colours c = coloursOf(options, fields::kFirstPage, QColor());
     EXPECT_FALSE(c.shown.isEmpty());
     EXPECT_EQ(c.shown, c.designed);
 }

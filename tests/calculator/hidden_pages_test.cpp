@@ -250,7 +250,7 @@ TEST_F(HiddenPagesTest, RoundedPriceBeyond32BitsEndsTheCommandWithItsError) {
         // later one, the gauges and the analysis show what the earlier calculation showed.
         QStringList written = c.ranBefore + QStringList{"s3", c.percent};
         for (const auto& change : c.changes) written << QString::fromLatin1(change.first);
-        for (const auto& f : fields::firstPage.results) written << QString::fromLatin1(f.name);
+        for (const auto& f : fields::kFirstPage.results) written << QString::fromLatin1(f.name);
         const auto rest = [&](QMap<QString, QString> shownThen) {
             for (const QString& name : written) shownThen.remove(name);
             return shownThen;

@@ -54,15 +54,15 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());
         click("SpeedButton5");
-        for (const auto& rate : fields::rates) stepFrom(spin(rate.name), c.text);
-        for (const auto& option : fields::wholeOptions) {
+        for (const auto& rate : fields::kRates) stepFrom(spin(rate.name), c.text);
+        for (const auto& option : fields::kWholeOptions) {
             if (find(option.name)->isVisible())
                 stepFrom(spin(option.name), c.text);
             else
                 spin(option.name)->setText(c.text);  // only a file can put it there
         }
         click("SpeedButton1");
-        for (const auto* page : fields::pages) {
+        for (const auto* page : fields::kPages) {
             for (const auto& input : page->inputs) {
                 if (find(input.name)->isVisible())
                     stepFrom(spin(input.name), c.text);
@@ -82,7 +82,7 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
         pressEnter();
         EXPECT_EQ(services.texts("message"), c.messages);
         EXPECT_EQ(services.texts("error"), c.errors);
-        for (const auto* page : fields::pages)
+        for (const auto* page : fields::kPages)
             for (const auto& result : page->results)
                 EXPECT_FALSE(text(result.name).contains(QLatin1String("inf"))) << result.name;
     }

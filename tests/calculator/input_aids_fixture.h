@@ -13,7 +13,7 @@
 
 namespace input_aids {
 
-// A trade that fills every page, the inputs in the order of fields::pages: quantity, buy and
+// A trade that fills every page, the inputs in the order of fields::kPages: quantity, buy and
 // sell price; the period's high and low; the day's price limits, opening price, high and low.
 inline const char* const kFullTrade[] = {"10",    "52340", "53000", "61230", "47610",
                                          "57000", "48000", "52000", "53500", "51000"};
@@ -21,7 +21,7 @@ inline const char* const kFullTrade[] = {"10",    "52340", "53000", "61230", "47
 // Every input of the three pages, in the pad's and the record's order.
 inline std::vector<platform::SpinEdit*> allInputs(const Tf_cal& window) {
     std::vector<platform::SpinEdit*> out;
-    for (const fields::Page* page : fields::pages)
+    for (const fields::Page* page : fields::kPages)
         for (const auto& f : page->inputs)
             out.push_back(window.findChild<platform::SpinEdit*>(QString::fromLatin1(f.name)));
     return out;

@@ -61,8 +61,8 @@ TEST_F(MainWindowTest, NoKeyWheelOrClickBringsAHiddenPageIntoView) {
     };
 
     QStringList fieldsOfThePage{"Edit5"};
-    for (const auto& f : fields::firstPage.inputs) fieldsOfThePage << f.name;
-    for (const auto& f : fields::firstPage.results) fieldsOfThePage << f.name;
+    for (const auto& f : fields::kFirstPage.inputs) fieldsOfThePage << f.name;
+    for (const auto& f : fields::kFirstPage.results) fieldsOfThePage << f.name;
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

@@ -192,11 +192,11 @@ TEST_F(OptionFilesTest, DefaultsResetOnlyTheNinePercentages) {
     setTargets({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     find<QCheckBox>("CheckBox1")->setChecked(true);
     QStringList costs;
-    for (const auto& f : fields::rates) {
+    for (const auto& f : fields::kRates) {
         find<platform::TextSpinBox>(f.name)->setText(QStringLiteral("1.5"));
         costs << text(f.name);
     }
-    for (const auto& f : std::span(fields::wholeOptions).first(2)) {
+    for (const auto& f : std::span(fields::kWholeOptions).first(2)) {
         find<platform::TextSpinBox>(f.name)->setText(QStringLiteral("77"));
         costs << text(f.name);
     }
@@ -204,8 +204,8 @@ TEST_F(OptionFilesTest, DefaultsResetOnlyTheNinePercentages) {
     EXPECT_EQ(targets(), designTargets());
     EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
     QStringList after;
-    for (const auto& f : fields::rates) after << text(f.name);
-    for (const auto& f : std::span(fields::wholeOptions).first(2)) after << text(f.name);
+    for (const auto& f : fields::kRates) after << text(f.name);
+    for (const auto& f : std::span(fields::kWholeOptions).first(2)) after << text(f.name);
     EXPECT_EQ(after, costs);
     EXPECT_FALSE(QFileInfo::exists(folder()));
 }

@@ -93,54 +93,54 @@ TEST_F(PositionAnalysisTest, AdviceLineByLine) {
         {"pages empty", {}, {}, {}},
         {"long term: more room above",
          {{"W1", "12000"}, {"W2", "9000"}},
-         {favourable, favourableRatio("2"), longTermCaution},
+         {kFavourable, favourableRatio("2"), kLongTermCaution},
          {}},
         {"long term: ratio truncated",
          {{"W1", "13000"}, {"W2", "8000"}},
-         {favourable, favourableRatio("1"), longTermCaution},
+         {kFavourable, favourableRatio("1"), kLongTermCaution},
          {}},
         {"long term: more room below",
          {{"W1", "11000"}, {"W2", "7000"}},
-         {unsuitable, unfavourableRatio("3"), unsuitableCaution},
+         {kUnsuitable, unfavourableRatio("3"), kUnsuitableCaution},
          {}},
         {"long term: equal rooms",
          {{"W1", "12000"}, {"W2", "8000"}},
-         {fiftyFifty, fiftyFiftyCaution},
+         {kFiftyFifty, kFiftyFiftyCaution},
          {}},
         {"long term: buy at the high",
          {{"W1", "10000"}, {"W2", "9000"}},
-         {unsuitable, unsuitableCaution, atTheHigh, fiftyFiftyCaution},
+         {kUnsuitable, kUnsuitableCaution, kAtTheHigh, kFiftyFiftyCaution},
          {}},
         {"long term: all equal",
          {{"W1", "10000"}, {"W2", "10000"}},
-         {fiftyFifty, fiftyFiftyCaution, atTheHigh, fiftyFiftyCaution},
+         {kFiftyFifty, kFiftyFiftyCaution, kAtTheHigh, kFiftyFiftyCaution},
          {}},
         {"long term: buy at the low",
          {{"s2", "9000"}, {"W1", "12000"}, {"W2", "9000"}},
-         {favourable, longTermCaution},
+         {kFavourable, kLongTermCaution},
          {}},
         {"long term: negative low", {{"W1", "12000"}, {"W2", "-9000"}}, {}, {}},
         {"day: equal rooms", {{"Y1", "13000"}, {"Y2", "7000"}}, {}, {}},
         {"day: more room above",
          {{"Y1", "13000"}, {"Y2", "8000"}},
          {},
-         {favourable, favourableRatio("1"), dayCaution}},
+         {kFavourable, favourableRatio("1"), kDayCaution}},
         {"day: buy at the upper limit",
          {{"Y1", "10000"}, {"Y2", "9000"}},
-         {upperLimitNote, upperLimitCaution},
-         {upperLimitText, unfavourable, however}},
+         {kUpperLimitNote, kUpperLimitCaution},
+         {kUpperLimitText, kUnfavourable, kHowever}},
         {"day: upper-limit lines before the long-term advice",
          {{"Y1", "10000"}, {"Y2", "9000"}, {"W1", "12000"}, {"W2", "9000"}},
-         {upperLimitNote, upperLimitCaution, favourable, favourableRatio("2"), longTermCaution},
-         {upperLimitText, unfavourable, however}},
+         {kUpperLimitNote, kUpperLimitCaution, kFavourable, favourableRatio("2"), kLongTermCaution},
+         {kUpperLimitText, kUnfavourable, kHowever}},
         {"day: buy at the lower limit",
          {{"Y1", "11000"}, {"Y2", "10000"}},
          {},
-         {favourable, dayCaution, lowerLimitText}},
+         {kFavourable, kDayCaution, kLowerLimitText}},
         {"day: all equal",
          {{"Y1", "10000"}, {"Y2", "10000"}},
-         {upperLimitNote, upperLimitCaution},
-         {upperLimitText, lowerLimitText}},
+         {kUpperLimitNote, kUpperLimitCaution},
+         {kUpperLimitText, kLowerLimitText}},
         {"day: high and low feed no advice", {{"Y4", "20000"}, {"Y5", "1000"}}, {}, {}},
         {"day: zero lower limit", {{"Y1", "13000"}, {"Y2", "0"}}, {}, {}},
     };
@@ -162,7 +162,7 @@ TEST_F(PositionAnalysisTest, EveryRunReplacesWhatTheUserTyped) {
         QTest::keyClicks(find(name), QStringLiteral("abc"));
     }
     calculate();
-    EXPECT_EQ(lines("Memo3"), (QStringList{favourable, favourableRatio("2"), longTermCaution}));
+    EXPECT_EQ(lines("Memo3"), (QStringList{kFavourable, favourableRatio("2"), kLongTermCaution}));
     EXPECT_EQ(lines("Memo4"), QStringList());
     EXPECT_EQ(text("x11"), QStringLiteral("2000"));
 }
@@ -189,6 +189,6 @@ TEST_F(PositionAnalysisTest, TheHiddenItemRunsTheAnalysisAlone) {
     enter({{"W1", "11000"}, {"W2", "7000"}});
     window->N11->trigger();
     EXPECT_EQ(text("x8"), QStringLiteral("11000"));
-    EXPECT_EQ(lines("Memo3"), (QStringList{unsuitable, unfavourableRatio("3"), unsuitableCaution}));
+    EXPECT_EQ(lines("Memo3"), (QStringList{kUnsuitable, unfavourableRatio("3"), kUnsuitableCaution}));
     EXPECT_EQ(text("X1"), x1);
 }

@@ -10,14 +10,14 @@ using namespace calc;
 
 namespace {
 
-const platform::FormatSettings& korean = testing_support::kKorean;
+using testing_support::kKorean;
 
 CostOptions defaults(bool minimumRule) {
     return {0.029, 0.3, minimumRule, 200000, 500};
 }
 
 QString shown(double amount) {
-    return platform::groupedText(amount, korean);
+    return platform::groupedText(amount, kKorean);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     }
     // The widget as a result field of the first page, if it is one.
     static QLineEdit* resultField(QWidget* w) {
-        for (const auto& f : fields::firstPage.results)
+        for (const auto& f : fields::kFirstPage.results)
             if (w && w->objectName() == QLatin1String(f.name)) return qobject_cast<QLineEdit*>(w);
         return nullptr;
     }
@@ -47,7 +47,7 @@ TEST_F(ResultSeparatorsTest, TabThroughTheFirstPageShowsBareNumbersInTheFocusedF
         EXPECT_EQ(text("s4"), QString::fromLatin1(c.buyTotal));
         EXPECT_EQ(text("s5"), QString::fromLatin1(c.sellTotal));
         QMap<QString, QString> grouped;
-        for (const auto& f : fields::firstPage.results)
+        for (const auto& f : fields::kFirstPage.results)
             grouped[QLatin1String(f.name)] = text(f.name);
 
         find("s1")->setFocus();
@@ -99,7 +99,7 @@ TEST_F(ResultSeparatorsTest, NothingIsStrippedWhileTheWindowIsHidden) {
 
 TEST_F(ResultSeparatorsTest, EveryResultFieldOfTheThreePagesIsBound) {
     std::vector<QLineEdit*> bound;
-    for (const fields::Page* page : fields::pages) {
+    for (const fields::Page* page : fields::kPages) {
         for (const auto& f : page->prices) bound.push_back(edit(f.name));
         for (const auto& f : page->results) bound.push_back(edit(f.name));
         for (const auto& f : page->ranges) bound.push_back(edit(f.name));

@@ -9,8 +9,8 @@
 
 namespace {
 
-const platform::FormatSettings& korean = testing_support::kKorean;
-const platform::FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
+using testing_support::kKorean;
+const platform::FormatSettings kGerman{QLatin1Char(','), QLatin1Char('.')};
 
 QByteArray line(const char* key, const QString& value) {
     return QByteArray(key) + '=' + value.toLatin1() + "\r\n";
@@ -21,7 +21,7 @@ QByteArray line(const char* key, const QString& value) {
 // Windows started from a cal.ini of each test's making.
 class SettingsFileTest : public WindowTest {
 protected:
-    void TearDown() override { platform::FormatSettings::pin(korean); }
+    void TearDown() override { platform::FormatSettings::pin(kKorean); }
 
     // The next start of the program with this settings file.
     void restartWith(const QByteArray& file) {
@@ -43,9 +43,9 @@ protected:
     }
     // The file that the options at their design values make, after the window's place.
     static QByteArray designOptions(const platform::FormatSettings& fs) {
-        QByteArray out = line(fields::minimumRule.key, QString::number(fields::minimumRule.design));
-        for (const auto& f : fields::rates) out += line(f.key, platform::generalText(f.design, fs));
-        for (const auto& f : fields::wholeOptions) out += line(f.key, QString::number(f.design));
+        QByteArray out = line(fields::kMinimumRule.key, QString::number(fields::kMinimumRule.design));
+        for (const auto& f : fields::kRates) out += line(f.key, platform::generalText(f.design, fs));
+        for (const auto& f : fields::kWholeOptions) out += line(f.key, QString::number(f.design));
         return out;
     }
 };
@@ -53,15 +53,15 @@ protected:
 TEST_F(SettingsFileTest, NoFileGivesTheDesignAndTheFirstCloseWritesEveryKeyInOrder) {
     EXPECT_EQ(window->pos(), QPoint(520, 166));
     EXPECT_EQ(outer().width(), 400);
-    EXPECT_EQ(shown(fields::minimumRule.name), QStringLiteral("not ticked"));
-    for (const auto& f : fields::rates)
+    EXPECT_EQ(shown(fields::kMinimumRule.name), QStringLiteral("not ticked"));
+    for (const auto& f : fields::kRates)
         EXPECT_EQ(find<platform::FloatSpinEdit>(f.name)->value(), f.design) << f.name;
-    for (const auto& f : fields::wholeOptions)
+    for (const auto& f : fields::kWholeOptions)
         EXPECT_EQ(find<platform::SpinEdit>(f.name)->value(), f.design) << f.name;
 
     const int height = outer().height();
     EXPECT_EQ(closeWindow(), "[c1]\r\nleft=520\r\ntop=166\r\nwidth=400\r\nheight=" +
-                                 QByteArray::number(height) + "\r\n" + designOptions(korean));
+                                 QByteArray::number(height) + "\r\n" + designOptions(kKorean));
     EXPECT_TRUE(services.calls.empty());
 
     // A start and a close with nothing changed write back what was read.
@@ -146,7 +146,7 @@ TEST_F(SettingsFileTest, CloseWritesWhatTheControlsReportAndKeepsTheRestOfTheFil
 
 TEST_F(SettingsFileTest, RatesFollowTheSystemSeparatorAndReadUnderTheOther) {
     window.reset();
-    platform::FormatSettings::pin(german);
+    platform::FormatSettings::pin(kGerman);
     programFolder.write("cal.ini", "[c1]\r\nr1=0.015\r\nr2=0,5\r\n");
     openWindow();
     EXPECT_EQ(text("r1"), QStringLiteral("0,015"));

@@ -27,7 +27,7 @@ const QString kClosing = QStringLiteral(
 // The options that the preparation step paints: r1 to r4.
 QStringList optionNames() {
     QStringList names;
-    for (const auto& rate : fields::rates) names << QString::fromLatin1(rate.name);
+    for (const auto& rate : fields::kRates) names << QString::fromLatin1(rate.name);
     for (const auto& amount : fields::minimumRuleAmounts())
         names << QString::fromLatin1(amount.name);
     return names;
@@ -36,7 +36,7 @@ QStringList optionNames() {
 // Every field a step may paint.
 QStringList guideFieldNames() {
     QStringList names;
-    for (const auto& input : fields::firstPage.inputs) names << QString::fromLatin1(input.name);
+    for (const auto& input : fields::kFirstPage.inputs) names << QString::fromLatin1(input.name);
     return names + optionNames();
 }
 

@@ -176,12 +176,12 @@ TEST_F(Calculator, RemembersItsPlaceAndOptionsInTheSettingsFileBesideIt) {
 
     // A file of the user's: a comment, a section of someone else's, the keys in another order.
     QByteArray file = "; kept as it is\r\n[other]\r\nr1=9\r\n\r\n[c1]\r\n";
-    file += keyLine(fields::wholeOptions.back().key, "7");
-    for (auto f = fields::wholeOptions.rbegin() + 1; f != fields::wholeOptions.rend(); ++f)
+    file += keyLine(fields::kWholeOptions.back().key, "7");
+    for (auto f = fields::kWholeOptions.rbegin() + 1; f != fields::kWholeOptions.rend(); ++f)
         file += keyLine(f->key, QByteArray::number(f->design));
-    for (auto f = fields::rates.rbegin(); f != fields::rates.rend(); ++f)
-        file += keyLine(f->key, f == fields::rates.rbegin() ? "0.5" : "0.015");
-    file += keyLine(fields::minimumRule.key, "1");
+    for (auto f = fields::kRates.rbegin(); f != fields::kRates.rend(); ++f)
+        file += keyLine(f->key, f == fields::kRates.rbegin() ? "0.5" : "0.015");
+    file += keyLine(fields::kMinimumRule.key, "1");
     file += "height=" + height.captured(1).toLatin1() + "\r\nwidth=400\r\ntop=50\r\nleft=30\r\n";
     writeSettings(file);
 

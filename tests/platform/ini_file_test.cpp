@@ -14,9 +14,9 @@ using testing_support::Sandbox;
 
 namespace {
 
-const FormatSettings& korean = testing_support::kKorean;
-const FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
-const QString c1 = QStringLiteral("c1");
+using testing_support::kKorean;
+const FormatSettings kGerman{QLatin1Char(','), QLatin1Char('.')};
+const QString kSection = QStringLiteral("c1");
 
 // An INI file of the given bytes in a sandbox of its own.
 struct File {
@@ -62,7 +62,7 @@ TEST(IniFile, ReadsTheFirstMatchingSectionAndKeyInAnyCase) {
     };
     for (const auto& c : cases) {
         const File f(c.file);
-        EXPECT_EQ(IniFile(f.path()).readString(c1, QString::fromLatin1(c.key)), c.value)
+        EXPECT_EQ(IniFile(f.path()).readString(kSection, QString::fromLatin1(c.key)), c.value)
             << c.file.toStdString();
     }
 }
@@ -80,25 +80,25 @@ TEST(IniFile, ReadsNumbersOrFallsBack) {
     for (const auto& c : cases) {
         const File f(QByteArray("[c1]\r\nk=") + c.value + "\r\n");
         const IniFile ini(f.path());
-        EXPECT_EQ(ini.readInteger(c1, QStringLiteral("k"), 9), c.integer) << c.value;
-        EXPECT_EQ(ini.readBool(c1, QStringLiteral("k"), true), c.flag) << c.value;
+        EXPECT_EQ(ini.readInteger(kSection, QStringLiteral("k"), 9), c.integer) << c.value;
+        EXPECT_EQ(ini.readBool(kSection, QStringLiteral("k"), true), c.flag) << c.value;
     }
     const File f("[c1]\r\nr1=0.029\r\nr2=0,3\r\nr3=1e400\r\nr4=abc\r\nr5=2E-2\r\n");
     const IniFile ini(f.path());
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r1"), 9, korean), 0.029);
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r1"), 9, german), 0.029);
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r2"), 9, korean), 0.3);
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r3"), 9, korean), 9);
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r4"), 9, korean), 9);
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("r5"), 9, korean), 0.02);
-    EXPECT_EQ(ini.readFloat(c1, QStringLiteral("missing"), 9, korean), 9);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r1"), 9, kKorean), 0.029);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r1"), 9, kGerman), 0.029);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r2"), 9, kKorean), 0.3);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r3"), 9, kKorean), 9);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r4"), 9, kKorean), 9);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r5"), 9, kKorean), 0.02);
+    EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("missing"), 9, kKorean), 9);
 }
 
 TEST(IniFile, UnreadableFilesReadAsEmpty) {
     Sandbox box;
     box.makeFolder("cal.ini");
-    EXPECT_EQ(IniFile(box.path("cal.ini")).readInteger(c1, QStringLiteral("left"), 3), 3);
-    EXPECT_EQ(IniFile(box.path("missing.ini")).readInteger(c1, QStringLiteral("left"), 3), 3);
+    EXPECT_EQ(IniFile(box.path("cal.ini")).readInteger(kSection, QStringLiteral("left"), 3), 3);
+    EXPECT_EQ(IniFile(box.path("missing.ini")).readInteger(kSection, QStringLiteral("left"), 3), 3);
 }
 
 TEST(IniFile, WritesInPlaceAppendsAndKeepsEveryOtherLine) {
@@ -126,7 +126,7 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsEveryOtherLine) {
     for (const auto& c : cases) {
         const File f(c.before);
         IniFile ini(f.path());
-        ini.writeInteger(c1, QStringLiteral("left"), 5);
+        ini.writeInteger(kSection, QStringLiteral("left"), 5);
         ini.commit();
         EXPECT_EQ(f.bytes(), c.after) << c.before.toStdString();
     }
@@ -135,11 +135,11 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsEveryOtherLine) {
 TEST(IniFile, CreatesANewFileInTheOrderOfTheWrites) {
     Sandbox box;
     IniFile ini(box.path("cal.ini"));
-    ini.writeInteger(c1, QStringLiteral("left"), -20);
-    ini.writeBool(c1, QStringLiteral("checkbox1"), true);
-    ini.writeFloat(c1, QStringLiteral("r1"), 0.029, german);
-    ini.writeFloat(c1, QStringLiteral("r2"), 0.3, korean);
-    ini.writeInteger(c1, QStringLiteral("left"), 7);
+    ini.writeInteger(kSection, QStringLiteral("left"), -20);
+    ini.writeBool(kSection, QStringLiteral("checkbox1"), true);
+    ini.writeFloat(kSection, QStringLiteral("r1"), 0.029, kGerman);
+    ini.writeFloat(kSection, QStringLiteral("r2"), 0.3, kKorean);
+    ini.writeInteger(kSection, QStringLiteral("left"), 7);
     EXPECT_FALSE(box.exists("cal.ini"));  // nothing before the commit
     ini.commit();
     EXPECT_EQ(box.read("cal.ini"),
@@ -151,7 +151,7 @@ TEST(IniFile, ARefusedCommitNamesThePathAndKeepsTheOldBytes) {
     box.makeFolder("cal.ini");
     for (const QString& path : {box.path("cal.ini"), box.path("missing/cal.ini")}) {
         IniFile ini(path);
-        ini.writeInteger(c1, QStringLiteral("left"), 1);
+        ini.writeInteger(kSection, QStringLiteral("left"), 1);
         try {
             ini.commit();
             ADD_FAILURE() << path.toStdString();

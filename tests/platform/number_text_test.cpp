@@ -20,8 +20,8 @@
 using namespace platform;
 
 namespace {
-const FormatSettings& korean = testing_support::kKorean;
-const FormatSettings german{QLatin1Char(','), QLatin1Char('.')};
+using testing_support::kKorean;
+const FormatSettings kGerman{QLatin1Char(','), QLatin1Char('.')};
 }  // namespace
 
 TEST(WholeNumberText, ReadsDecimalAndHexForms) {
@@ -59,12 +59,12 @@ TEST(DecimalText, ParsesWithTheSystemSeparator) {
         const FormatSettings* fs;
         std::optional<double> value;
     } cases[] = {
-        {"0.029", &korean, 0.029}, {" 0.3 ", &korean, 0.3},   {"-1.5", &korean, -1.5},
-        {"2e-2", &korean, 0.02},   {"1.E2", &korean, 100.0},  {".5", &korean, 0.5},
-        {"5.", &korean, 5.0},      {"0,029", &korean, std::nullopt},
-        {"0,029", &german, 0.029}, {"0.029", &german, std::nullopt},
-        {"", &korean, std::nullopt}, {"-", &korean, std::nullopt}, {"e5", &korean, std::nullopt},
-        {"1e", &korean, std::nullopt}, {"1,000.5", &korean, std::nullopt},
+        {"0.029", &kKorean, 0.029}, {" 0.3 ", &kKorean, 0.3},   {"-1.5", &kKorean, -1.5},
+        {"2e-2", &kKorean, 0.02},   {"1.E2", &kKorean, 100.0},  {".5", &kKorean, 0.5},
+        {"5.", &kKorean, 5.0},      {"0,029", &kKorean, std::nullopt},
+        {"0,029", &kGerman, 0.029}, {"0.029", &kGerman, std::nullopt},
+        {"", &kKorean, std::nullopt}, {"-", &kKorean, std::nullopt}, {"e5", &kKorean, std::nullopt},
+        {"1e", &kKorean, std::nullopt}, {"1,000.5", &kKorean, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text), *c.fs), c.value) << c.text;
@@ -82,7 +82,7 @@ TEST(DecimalText, BeyondTheRangeOfADoubleIsInfiniteOrZero) {
         {"0e99999", 0.0},
     };
     for (const auto& c : cases) {
-        const std::optional<double> read = parseDecimal(QString::fromLatin1(c.text), korean);
+        const std::optional<double> read = parseDecimal(QString::fromLatin1(c.text), kKorean);
         ASSERT_TRUE(read.has_value()) << c.text;
         EXPECT_EQ(*read, c.value) << c.text;
         EXPECT_EQ(std::signbit(*read), std::signbit(c.value)) << c.text;
@@ -125,30 +125,30 @@ TEST(GroupedText, RoundsHalvesAwayFromZeroAndGroups) {
         {9007199254740993.0, "9,007,199,254,740,992"},  // the double holds ...992
     };
     for (const auto& c : cases)
-        EXPECT_EQ(groupedText(c.value, korean), QString::fromUtf8(c.text)) << c.value;
-    EXPECT_EQ(groupedText(int64_t{-3000000000}, korean), QStringLiteral("-3,000,000,000"));
-    EXPECT_EQ(groupedText(int64_t{100000}, german), QStringLiteral("100.000"));
+        EXPECT_EQ(groupedText(c.value, kKorean), QString::fromUtf8(c.text)) << c.value;
+    EXPECT_EQ(groupedText(int64_t{-3000000000}, kKorean), QStringLiteral("-3,000,000,000"));
+    EXPECT_EQ(groupedText(int64_t{100000}, kGerman), QStringLiteral("100.000"));
     EXPECT_EQ(roundedDigits(-1234567.5), QStringLiteral("-1234568"));
 }
 
 TEST(GroupedText, RefusesValuesThatAreNotFinite) {
-    EXPECT_THROW(groupedText(std::numeric_limits<double>::infinity(), korean), Error);
-    EXPECT_THROW(groupedText(std::nan(""), korean), Error);
+    EXPECT_THROW(groupedText(std::numeric_limits<double>::infinity(), kKorean), Error);
+    EXPECT_THROW(groupedText(std::nan(""), kKorean), Error);
 }
 
 TEST(FixedText, RoundsToTheDecimals) {
-    EXPECT_EQ(fixedText(0.029 + 0.001, 3, korean), QStringLiteral("0.030"));
-    EXPECT_EQ(fixedText(0.3 + 0.1, 1, korean), QStringLiteral("0.4"));
-    EXPECT_EQ(fixedText(0.029, 3, german), QStringLiteral("0,029"));
-    EXPECT_EQ(fixedText(-0.001, 3, korean), QStringLiteral("-0.001"));
-    EXPECT_EQ(fixedText(-0.0004, 3, korean), QStringLiteral("0.000"));
-    EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
-    EXPECT_EQ(fixedText(12.25, 1, korean), QStringLiteral("12.3"));
-    EXPECT_EQ(fixedText(5, 0, korean), QStringLiteral("5"));
-    EXPECT_EQ(fixedText(0.0125, 3, korean), QStringLiteral("0.013"));
-    EXPECT_EQ(fixedText(2147483648.0005, 3, korean), QStringLiteral("2147483648.001"));
-    EXPECT_EQ(fixedText(1e300, 3, korean).size(), 301 + 4);
-    EXPECT_EQ(fixedText(5e-324, 3, korean), QStringLiteral("0.000"));
+    EXPECT_EQ(fixedText(0.029 + 0.001, 3, kKorean), QStringLiteral("0.030"));
+    EXPECT_EQ(fixedText(0.3 + 0.1, 1, kKorean), QStringLiteral("0.4"));
+    EXPECT_EQ(fixedText(0.029, 3, kGerman), QStringLiteral("0,029"));
+    EXPECT_EQ(fixedText(-0.001, 3, kKorean), QStringLiteral("-0.001"));
+    EXPECT_EQ(fixedText(-0.0004, 3, kKorean), QStringLiteral("0.000"));
+    EXPECT_EQ(fixedText(0.0295, 3, kKorean), QStringLiteral("0.030"));
+    EXPECT_EQ(fixedText(12.25, 1, kKorean), QStringLiteral("12.3"));
+    EXPECT_EQ(fixedText(5, 0, kKorean), QStringLiteral("5"));
+    EXPECT_EQ(fixedText(0.0125, 3, kKorean), QStringLiteral("0.013"));
+    EXPECT_EQ(fixedText(2147483648.0005, 3, kKorean), QStringLiteral("2147483648.001"));
+    EXPECT_EQ(fixedText(1e300, 3, kKorean).size(), 301 + 4);
+    EXPECT_EQ(fixedText(5e-324, 3, kKorean), QStringLiteral("0.000"));
 }
 
 TEST(ExactDigits, EveryDecimalOfTheDouble) {
@@ -209,14 +209,14 @@ TEST(GeneralText, ShortestOfFifteenDigitsWithTheSystemSeparator) {
         {std::numeric_limits<double>::quiet_NaN(), "NAN", "NAN"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(generalText(c.value, korean), QString::fromLatin1(c.korean)) << c.korean;
-        EXPECT_EQ(generalText(c.value, german), QString::fromLatin1(c.german)) << c.korean;
+        EXPECT_EQ(generalText(c.value, kKorean), QString::fromLatin1(c.korean)) << c.korean;
+        EXPECT_EQ(generalText(c.value, kGerman), QString::fromLatin1(c.german)) << c.korean;
     }
 }
 
 TEST(GeneralText, ReadsBackToTheSameText) {
     for (const double value : {0.029, 1e-7, 1.0 / 3, -2.5e-300, 1.5e300, 12.5}) {
-        for (const FormatSettings* fs : {&korean, &german}) {
+        for (const FormatSettings* fs : {&kKorean, &kGerman}) {
             const QString text = generalText(value, *fs);
             const std::optional<double> back = parseDecimal(text, *fs);
             ASSERT_TRUE(back.has_value()) << text.toStdString();
@@ -233,14 +233,14 @@ TEST(NumberTexts, KeepTheirSeparatorsUnderADecimalCommaCLibrary) {
     ASSERT_TRUE(comma.inEffect()) << "no German locale: is it compiled into LOCPATH?";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-    EXPECT_EQ(parseDecimal(u"0.029", korean), 0.029);
-    EXPECT_EQ(parseDecimal(u"2,5e-3", german), 0.0025);
-    EXPECT_EQ(parseDecimal(u"-1e400", korean), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(generalText(0.029, korean), QStringLiteral("0.029"));
-    EXPECT_EQ(generalText(-1.25e-9, korean), QStringLiteral("-1.25E-9"));
-    EXPECT_EQ(generalText(1.5e300, german), QStringLiteral("1,5E300"));
-    EXPECT_EQ(fixedText(0.0295, 3, korean), QStringLiteral("0.030"));
-    EXPECT_EQ(groupedText(86733.747, korean), QStringLiteral("86,734"));
-    EXPECT_EQ(groupedText(1e-26, korean), QStringLiteral("0"));  // beyond 128 bits of fraction
-    EXPECT_EQ(groupedText(1e20, korean), QStringLiteral("100,000,000,000,000,000,000"));
+    EXPECT_EQ(parseDecimal(u"0.029", kKorean), 0.029);
+    EXPECT_EQ(parseDecimal(u"2,5e-3", kGerman), 0.0025);
+    EXPECT_EQ(parseDecimal(u"-1e400", kKorean), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(generalText(0.029, kKorean), QStringLiteral("0.029"));
+    EXPECT_EQ(generalText(-1.25e-9, kKorean), QStringLiteral("-1.25E-9"));
+    EXPECT_EQ(generalText(1.5e300, kGerman), QStringLiteral("1,5E300"));
+    EXPECT_EQ(fixedText(0.0295, 3, kKorean), QStringLiteral("0.030"));
+    EXPECT_EQ(groupedText(86733.747, kKorean), QStringLiteral("86,734"));
+    EXPECT_EQ(groupedText(1e-26, kKorean), QStringLiteral("0"));  // beyond 128 bits of fraction
+    EXPECT_EQ(groupedText(1e20, kKorean), QStringLiteral("100,000,000,000,000,000,000"));
 }
