@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev libxcb-damage0-dev xvfb xauth
-          xdotool fonts-nanum qt6-translations-l10n clang libclang-rt-14-dev locales)
+          xdotool fonts-nanum qt6-translations-l10n clang clang-format libclang-rt-14-dev locales)
 
 ensure_packages() {
     local missing=()
@@ -36,6 +36,9 @@ run)
     ;;
 test)
     ensure_packages
+    # Every source file as .clang-format writes it.
+    find bench calculator platform tests uninstaller -name '*.cpp' -o -name '*.h' |
+        xargs clang-format --dry-run --Werror
     # The optimised build too: some warnings only show there.
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_WERROR=ON
     cmake --build build/release -j "$jobs"

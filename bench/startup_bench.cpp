@@ -57,8 +57,7 @@ public:
         // dies of a closed pipe if the second write finds none.
         std::string number;
         char c = 0;
-        while (pid_ > 0 && number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
+        while (pid_ > 0 && number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
         if (pid_ < 0 || number.empty()) {
             stop();

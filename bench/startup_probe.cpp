@@ -100,9 +100,7 @@ StartupProbe::StartupProbe(const std::string& display) {
     wmDelete_ = atom("WM_DELETE_WINDOW");
 }
 
-StartupProbe::~StartupProbe() {
-    xcb_disconnect(c_);
-}
+StartupProbe::~StartupProbe() { xcb_disconnect(c_); }
 
 xcb_atom_t StartupProbe::atom(const char* name) {
     auto reply = own(xcb_intern_atom_reply(

@@ -206,9 +206,7 @@ void Tf_cal::bind(QAbstractButton* button, Handler handler) {
     bind(button, &QAbstractButton::clicked, handler);
 }
 
-void Tf_cal::bind(QAction* item, Handler handler) {
-    bind(item, &QAction::triggered, handler);
-}
+void Tf_cal::bind(QAction* item, Handler handler) { bind(item, &QAction::triggered, handler); }
 
 void Tf_cal::bind(platform::SpinEdit* field, Handler handler) {
     bind(field, &platform::SpinEdit::changed, handler);
@@ -288,7 +286,6 @@ void Tf_cal::bindHiddenPageHandlers() {
 
     bind(ui->SpeedButton18, &Tf_cal::SpeedButton18Click);
     bind(ui->SpeedButton19, &Tf_cal::SpeedButton19Click);
-
 }
 
 void Tf_cal::alignClientArea() {

@@ -64,7 +64,7 @@ void addRatio(QStringList& lines, int64_t above, int64_t below) {
     const bool upside = above > below;
     if (auto n = upside ? ratio(above, below) : ratio(below, above))
         lines << (upside ? QStringLiteral("성공대 실패 비율은 %1:1 입니다.")
-                             : QStringLiteral("성공대 실패 비율은 1:%1 입니다."))
+                         : QStringLiteral("성공대 실패 비율은 1:%1 입니다."))
                      .arg(*n);
 }
 

@@ -21,17 +21,11 @@ void clearPage(const Ui::Form& form, const fields::Page& page) {
 
 }  // namespace
 
-void Tf_cal::SpeedButton7Click(QObject*) {
-    clearPage(*ui, fields::kFirstPage);
-}
+void Tf_cal::SpeedButton7Click(QObject*) { clearPage(*ui, fields::kFirstPage); }
 
-void Tf_cal::SpeedButton11Click(QObject*) {
-    clearPage(*ui, fields::kLongTermPage);
-}
+void Tf_cal::SpeedButton11Click(QObject*) { clearPage(*ui, fields::kLongTermPage); }
 
-void Tf_cal::SpeedButton12Click(QObject*) {
-    clearPage(*ui, fields::kDayTradePage);
-}
+void Tf_cal::SpeedButton12Click(QObject*) { clearPage(*ui, fields::kDayTradePage); }
 
 void Tf_cal::SpeedButton9Click(QObject* Sender) {
     platform::silently([&] {

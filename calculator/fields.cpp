@@ -54,10 +54,10 @@ const Field<Gauge> kDayTradeGauges[] = {KV_FIELD(Gauge2), KV_FIELD(Gauge3)};
 }  // namespace
 
 constinit const Page kFirstPage{kFirstInputs, {}, kFirstResults, {}, {}};
-constinit const Page kLongTermPage{kLongTermInputs, kLongTermPrices, kLongTermResults, kLongTermRanges,
-                                  kLongTermGauges};
-constinit const Page kDayTradePage{kDayTradeInputs, kDayTradePrices, kDayTradeResults, kDayTradeRanges,
-                                  kDayTradeGauges};
+constinit const Page kLongTermPage{kLongTermInputs, kLongTermPrices, kLongTermResults,
+                                   kLongTermRanges, kLongTermGauges};
+constinit const Page kDayTradePage{kDayTradeInputs, kDayTradePrices, kDayTradeResults,
+                                   kDayTradeRanges, kDayTradeGauges};
 constinit const std::array<const Page*, 3> kPages{&kFirstPage, &kLongTermPage, &kDayTradePage};
 
 constinit const Field<QCheckBox> kMinimumRule{&Form::CheckBox1, "CheckBox1", "checkbox1"};

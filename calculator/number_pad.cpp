@@ -61,9 +61,7 @@ void Tf_cal::SpeedButton20Click(QObject*) {
     padOperation(*ui, [](const SpinEdit&) { return int64_t{0}; });
 }
 
-void Tf_cal::SpeedButton17Click(QObject*) {
-    showPad(*ui);
-}
+void Tf_cal::SpeedButton17Click(QObject*) { showPad(*ui); }
 
 void Tf_cal::SpeedButton18Click(QObject*) {
     showPad(*ui);
@@ -75,10 +73,6 @@ void Tf_cal::SpeedButton19Click(QObject*) {
     placeBelowToolbar(*ui, ui->SpeedButton19);
 }
 
-void Tf_cal::SpeedButton16Click(QObject*) {
-    ui->Panel38->hide();
-}
+void Tf_cal::SpeedButton16Click(QObject*) { ui->Panel38->hide(); }
 
-void Tf_cal::PageControl1Change(QObject*) {
-    ui->Panel38->hide();
-}
+void Tf_cal::PageControl1Change(QObject*) { ui->Panel38->hide(); }

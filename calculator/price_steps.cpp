@@ -23,37 +23,21 @@ void Tf_cal::s2Change(QObject*) {
     });
 }
 
-void Tf_cal::s3Change(QObject*) {
-    followPriceUnit(ui->s3);
-}
+void Tf_cal::s3Change(QObject*) { followPriceUnit(ui->s3); }
 
-void Tf_cal::W1Change(QObject*) {
-    followPriceUnit(ui->W1);
-}
+void Tf_cal::W1Change(QObject*) { followPriceUnit(ui->W1); }
 
-void Tf_cal::W2Change(QObject*) {
-    followPriceUnit(ui->W2);
-}
+void Tf_cal::W2Change(QObject*) { followPriceUnit(ui->W2); }
 
-void Tf_cal::Y1Change(QObject*) {
-    followPriceUnit(ui->Y1);
-}
+void Tf_cal::Y1Change(QObject*) { followPriceUnit(ui->Y1); }
 
-void Tf_cal::Y2Change(QObject*) {
-    followPriceUnit(ui->Y2);
-}
+void Tf_cal::Y2Change(QObject*) { followPriceUnit(ui->Y2); }
 
-void Tf_cal::Y3Change(QObject*) {
-    followPriceUnit(ui->Y3);
-}
+void Tf_cal::Y3Change(QObject*) { followPriceUnit(ui->Y3); }
 
-void Tf_cal::Y4Change(QObject*) {
-    followPriceUnit(ui->Y4);
-}
+void Tf_cal::Y4Change(QObject*) { followPriceUnit(ui->Y4); }
 
-void Tf_cal::Y5Change(QObject*) {
-    followPriceUnit(ui->Y5);
-}
+void Tf_cal::Y5Change(QObject*) { followPriceUnit(ui->Y5); }
 
 void Tf_cal::s2Exit(QObject*) {
     // A sell price not yet entered starts from the buy price.

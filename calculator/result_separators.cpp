@@ -65,51 +65,19 @@ void Tf_cal::bindResultSeparators(QWidget* within) {
     }
 }
 
-void Tf_cal::s4Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::s4Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::s5Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::s5Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::e1Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::e1Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::e2Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::e2Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::e3Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::e3Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::e4Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::e4Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::e5Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::e5Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
-void Tf_cal::e6Enter(QObject* Sender) {
-    strip(*this, Sender);
-}
-void Tf_cal::e6Exit(QObject* Sender) {
-    restore(Sender, fs_);
-}
+void Tf_cal::s4Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::s4Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::s5Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::s5Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::e1Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::e1Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::e2Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::e2Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::e3Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::e3Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::e4Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::e4Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::e5Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::e5Exit(QObject* Sender) { restore(Sender, fs_); }
+void Tf_cal::e6Enter(QObject* Sender) { strip(*this, Sender); }
+void Tf_cal::e6Exit(QObject* Sender) { restore(Sender, fs_); }

@@ -15,14 +15,10 @@ const QString kTop = QStringLiteral("top");
 const QString kWidth = QStringLiteral("width");
 const QString kHeight = QStringLiteral("height");
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
+QString key(const char* name) { return QString::fromLatin1(name); }
 
 // A size the screen cannot show counts as missing.
-int sizeOrNothing(int read, int screen) {
-    return read >= 1 && read <= screen ? read : 0;
-}
+int sizeOrNothing(int read, int screen) { return read >= 1 && read <= screen ? read : 0; }
 
 }  // namespace
 
@@ -96,7 +92,8 @@ void Tf_cal::FormClose(QObject*) {
         ini.writeInteger(kSection, kWidth, outer.width());
         ini.writeInteger(kSection, kHeight, outer.height());
     }
-    ini.writeBool(kSection, key(fields::kMinimumRule.key), fields::kMinimumRule.in(*ui)->isChecked());
+    ini.writeBool(kSection, key(fields::kMinimumRule.key),
+                  fields::kMinimumRule.in(*ui)->isChecked());
     for (const auto& field : fields::kRates) {
         const platform::FloatSpinEdit* rate = field.in(*ui);
         ini.writeFloat(kSection, key(field.key), rate->value(), rate->formatSettings());

@@ -13,17 +13,11 @@ void openPage(platform::Services& services, const char* address) {
 
 }  // namespace
 
-void Tf_cal::RxSpeedButton14Click(QObject*) {
-    openPage(services_, kHomePage);
-}
+void Tf_cal::RxSpeedButton14Click(QObject*) { openPage(services_, kHomePage); }
 
-void Tf_cal::N34Click(QObject*) {
-    openPage(services_, kHomePage);
-}
+void Tf_cal::N34Click(QObject*) { openPage(services_, kHomePage); }
 
-void Tf_cal::N23Click(QObject*) {
-    openPage(services_, kConsultationPage);
-}
+void Tf_cal::N23Click(QObject*) { openPage(services_, kConsultationPage); }
 
 void Tf_cal::Image1Click(QObject*) {
     services_.about({QStringLiteral("제품정보"), QStringLiteral("KV 주식계산기"),

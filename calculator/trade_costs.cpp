@@ -2,7 +2,8 @@
 
 namespace calc {
 
-TradeResult tradeResult(int32_t quantity, int32_t buyPrice, int32_t sellPrice, const CostOptions& o) {
+TradeResult tradeResult(int32_t quantity, int32_t buyPrice, int32_t sellPrice,
+                        const CostOptions& o) {
     TradeResult r;
     r.buyAmount = int64_t{quantity} * buyPrice;
     r.sellAmount = int64_t{quantity} * sellPrice;

@@ -29,11 +29,11 @@ inline bool minimumApplies(const CostOptions& o, double amount) {
 struct TradeResult {
     int64_t buyAmount = 0;
     int64_t sellAmount = 0;
-    double buyCommissionRate = 0;   // the percentage commission, before the rule
+    double buyCommissionRate = 0;  // the percentage commission, before the rule
     double sellCommissionRate = 0;
-    bool buyMinimum = false;        // the rule replaced it with the minimum commission
+    bool buyMinimum = false;  // the rule replaced it with the minimum commission
     bool sellMinimum = false;
-    double buyCommission = 0;       // as charged
+    double buyCommission = 0;  // as charged
     double sellCommission = 0;
     double tax = 0;
     double fees = 0;
@@ -43,6 +43,7 @@ struct TradeResult {
     int64_t grossProfit = 0;  // the gross difference, only for a net profit
 };
 
-TradeResult tradeResult(int32_t quantity, int32_t buyPrice, int32_t sellPrice, const CostOptions& o);
+TradeResult tradeResult(int32_t quantity, int32_t buyPrice, int32_t sellPrice,
+                        const CostOptions& o);
 
 }  // namespace calc

@@ -58,17 +58,11 @@ void Tf_cal::N18Click(QObject* Sender) {
     });
 }
 
-void Tf_cal::N110Click(QObject*) {
-    fieldStep(*ui, services_, ui->N110, ui->s1, kQuantity);
-}
+void Tf_cal::N110Click(QObject*) { fieldStep(*ui, services_, ui->N110, ui->s1, kQuantity); }
 
-void Tf_cal::N22Click(QObject*) {
-    fieldStep(*ui, services_, ui->N22, ui->s2, kBuyPrice);
-}
+void Tf_cal::N22Click(QObject*) { fieldStep(*ui, services_, ui->N22, ui->s2, kBuyPrice); }
 
-void Tf_cal::N32Click(QObject*) {
-    fieldStep(*ui, services_, ui->N32, ui->s3, kSellPrice);
-}
+void Tf_cal::N32Click(QObject*) { fieldStep(*ui, services_, ui->N32, ui->s3, kSellPrice); }
 
 // Calculates on whatever the fields hold; a fault escaping the command ends the step here.
 void Tf_cal::N25Click(QObject* Sender) {

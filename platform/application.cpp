@@ -29,13 +29,9 @@ int& programNameOnly(int argc, char** argv) {
 
 }  // namespace
 
-Services& errorServices() {
-    return g_errorServices ? *g_errorServices : qtServices();
-}
+Services& errorServices() { return g_errorServices ? *g_errorServices : qtServices(); }
 
-void setErrorServices(Services* services) {
-    g_errorServices = services;
-}
+void setErrorServices(Services* services) { g_errorServices = services; }
 
 Application::Application(int argc, char** argv)
     : QApplication(programNameOnly(argc, argv), g_arguments) {}

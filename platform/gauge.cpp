@@ -8,7 +8,8 @@
 namespace platform {
 
 void GaugeValue::setMaxValue(int64_t value) {
-    if (value < min_) throw Error(QStringLiteral("Maximum value must not be less than minimum value"));
+    if (value < min_)
+        throw Error(QStringLiteral("Maximum value must not be less than minimum value"));
     max_ = value;
     if (progress_ > max_) progress_ = max_;
 }

@@ -13,9 +13,7 @@ constexpr qsizetype kMaxValue = 2047;
 // The UTF-8 byte-order mark some editors put in front of the file.
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 QByteArrayView trimmed(QByteArrayView s) {
     while (!s.isEmpty() && isBlank(s.front())) s = s.sliced(1);
@@ -23,9 +21,7 @@ QByteArrayView trimmed(QByteArrayView s) {
     return s;
 }
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // Only A to Z fold: the bytes of code page 949 text stay as they are.
 bool sameName(QByteArrayView a, const QString& b) {

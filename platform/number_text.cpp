@@ -258,7 +258,8 @@ Rounded roundDecimal(double value, int decimals) {
         r.integer.assign(1, '0');
     else
         r.integer.erase(0, firstDigit);
-    if (r.integer == "0" && r.fraction.find_first_not_of('0') == std::string::npos) r.negative = false;
+    if (r.integer == "0" && r.fraction.find_first_not_of('0') == std::string::npos)
+        r.negative = false;
     return r;
 }
 

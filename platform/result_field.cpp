@@ -10,9 +10,7 @@ ResultField::ResultField(QWidget* parent) : QLineEdit(parent) {
     keepDefaultColour(*this, QPalette::Base, QColor(192, 192, 192));
 }
 
-void ResultField::showAmount(const QString& text) {
-    writeText(*this, text, 0);
-}
+void ResultField::showAmount(const QString& text) { writeText(*this, text, 0); }
 
 void ResultField::showAmount(double value, const FormatSettings& fs) {
     showAmount(groupedText(value, fs));

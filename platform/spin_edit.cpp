@@ -112,7 +112,9 @@ void SpinEdit::onExit() {
 
 FloatSpinEdit::FloatSpinEdit(QWidget* parent) : TextSpinBox(parent) { setValue(0); }
 
-double FloatSpinEdit::value() const { return parseDecimal(text(), formatSettings()).value_or(min_); }
+double FloatSpinEdit::value() const {
+    return parseDecimal(text(), formatSettings()).value_or(min_);
+}
 
 void FloatSpinEdit::setValue(double v) {
     if (min_ != max_) v = std::clamp(v, min_, max_);

@@ -178,9 +178,7 @@ void TForm1::advanceGauge(int steps) {
     for (int i = 0; i < steps; ++i) ui->Gauge1->addProgress(1);
 }
 
-void TForm1::armClosingTimer() {
-    Timer1->start(100);
-}
+void TForm1::armClosingTimer() { Timer1->start(100); }
 
 void TForm1::Timer1Timer() {
     // A tick that comes while the window is already closing does nothing.
@@ -195,6 +193,4 @@ void TForm1::Timer1Timer() {
     close();
 }
 
-QString TForm1::GetTempDir() {
-    return services_.tempFolder();
-}
+QString TForm1::GetTempDir() { return services_.tempFolder(); }

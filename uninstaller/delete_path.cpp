@@ -26,9 +26,7 @@ enum class Trace {
 
 // A path from the root. Any other line would be read against the folder the copy happens to
 // work in, its private one in the temporary folder.
-bool isFullPath(const QString& line) {
-    return line.startsWith(QLatin1Char('/'));
-}
+bool isFullPath(const QString& line) { return line.startsWith(QLatin1Char('/')); }
 
 Trace traceOf(const QString& path) {
     if (path.isEmpty()) return Trace::None;
@@ -46,9 +44,7 @@ Trace traceOf(const QString& path) {
     }
 }
 
-QString lineName(qsizetype number) {
-    return QStringLiteral("%1번째 줄").arg(number);
-}
+QString lineName(qsizetype number) { return QStringLiteral("%1번째 줄").arg(number); }
 
 }  // namespace
 

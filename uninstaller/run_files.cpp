@@ -7,9 +7,7 @@
 namespace uninstaller {
 
 namespace {
-bool isFile(const QString& path) {
-    return QFileInfo(path).isFile();
-}
+bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
 }  // namespace
 
 Run runFor(const QString& folder) {

@@ -70,6 +70,8 @@ void CalculateTest::workedExamples() {
         Trigger how;
         const char* r3 = "200000";
     } cases[] = {
+        // A row a trade.
+        // clang-format off
         {false, "0.029", "0.3", "100", "10000", "11000",
          {"1,000,000", "1,100,000", "290", "319", "3,300", "3,909", "0", "96,091", "100,000"}, Trigger::Enter},
         {true, "0.029", "0.3", "10", "10000", "11000",
@@ -96,6 +98,7 @@ void CalculateTest::workedExamples() {
          "200000.5"},
         {false, "1e-30", "0.3", "100", "10000", "11000",  // commissions far below a won
          {"1,000,000", "1,100,000", "0", "0", "3,300", "3,300", "0", "96,700", "100,000"}, Trigger::Toolbar},
+        // clang-format on
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -118,9 +121,7 @@ void CalculateTest::workedExamples() {
     }
 }
 
-TEST_F(CalculateTest, WorkedExamples) {
-    workedExamples();
-}
+TEST_F(CalculateTest, WorkedExamples) { workedExamples(); }
 
 // The C library reads "0.029" as 0 and writes 1e-26 as "0,000..." under a locale with a decimal
 // comma; the window's numbers never go through it.
@@ -178,7 +179,8 @@ TEST_F(CalculateTest, AFaultInTheFirstPageShowsItsMessageAndKeepsLaterFields) {
     EXPECT_EQ(text("s5"), QStringLiteral("220,000"));
     EXPECT_EQ(results().mid(2), before.mid(2));  // nothing past the fault, never "inf"
     // The hidden pages' stop-losses sell with the same rate; there the fault ends the command.
-    EXPECT_EQ(services.texts("error"), QStringList{QStringLiteral("Invalid floating point operation")});
+    EXPECT_EQ(services.texts("error"),
+              QStringList{QStringLiteral("Invalid floating point operation")});
 }
 
 TEST_F(CalculateTest, LargeTradesShowWholeTotals) {

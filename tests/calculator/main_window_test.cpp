@@ -112,7 +112,8 @@ TEST_F(MainWindowTest, TabVisitsTheFirstPageInItsOrderFromTheQuantity) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // A spin box's focus sits on its inner editor: name the field instead.
-    EXPECT_EQ(seen, QStringList({"s1", "s2", "s3", "e4", "e1", "e2", "e3", "e5", "e6", "s4", "s5", "e7", "Edit5"}));
+    EXPECT_EQ(seen, QStringList({"s1", "s2", "s3", "e4", "e1", "e2", "e3", "e5", "e6", "s4", "s5",
+                                 "e7", "Edit5"}));
 }
 
 TEST_F(MainWindowTest, EnterCalculatesFromAnyFieldAndFromTheOptionsPanel) {

@@ -15,9 +15,8 @@ const char* const kAnalysisFields[] = {"x8",  "x9",  "x10", "x11", "x12", "z7", 
 class PositionAnalysisTest : public HiddenPagesTest {
 protected:
     // Nothing entered on the hidden pages, a trade of one share at 10,000.
-    static inline const Values kEmptyPages = {{"s1", "1"}, {"s2", "10000"}, {"W1", ""},
-                                              {"W2", ""},  {"Y1", ""},      {"Y2", ""},
-                                              {"Y4", ""},  {"Y5", ""}};
+    static inline const Values kEmptyPages = {{"s1", "1"}, {"s2", "10000"}, {"W1", ""}, {"W2", ""},
+                                              {"Y1", ""},  {"Y2", ""},      {"Y4", ""}, {"Y5", ""}};
 
     QStringList analysis() const {
         QStringList out;
@@ -189,6 +188,7 @@ TEST_F(PositionAnalysisTest, TheHiddenItemRunsTheAnalysisAlone) {
     enter({{"W1", "11000"}, {"W2", "7000"}});
     window->N11->trigger();
     EXPECT_EQ(text("x8"), QStringLiteral("11000"));
-    EXPECT_EQ(lines("Memo3"), (QStringList{kUnsuitable, unfavourableRatio("3"), kUnsuitableCaution}));
+    EXPECT_EQ(lines("Memo3"),
+              (QStringList{kUnsuitable, unfavourableRatio("3"), kUnsuitableCaution}));
     EXPECT_EQ(text("X1"), x1);
 }

@@ -12,13 +12,9 @@ namespace {
 
 using testing_support::kKorean;
 
-CostOptions defaults(bool minimumRule) {
-    return {0.029, 0.3, minimumRule, 200000, 500};
-}
+CostOptions defaults(bool minimumRule) { return {0.029, 0.3, minimumRule, 200000, 500}; }
 
-QString shown(double amount) {
-    return platform::groupedText(amount, kKorean);
-}
+QString shown(double amount) { return platform::groupedText(amount, kKorean); }
 
 }  // namespace
 

@@ -6,9 +6,7 @@
 
 namespace {
 
-QString bare(QString grouped) {
-    return grouped.remove(QLatin1Char(','));
-}
+QString bare(QString grouped) { return grouped.remove(QLatin1Char(',')); }
 
 }  // namespace
 

@@ -43,8 +43,10 @@ protected:
     }
     // The file that the options at their design values make, after the window's place.
     static QByteArray designOptions(const platform::FormatSettings& fs) {
-        QByteArray out = line(fields::kMinimumRule.key, QString::number(fields::kMinimumRule.design));
-        for (const auto& f : fields::kRates) out += line(f.key, platform::generalText(f.design, fs));
+        QByteArray out =
+            line(fields::kMinimumRule.key, QString::number(fields::kMinimumRule.design));
+        for (const auto& f : fields::kRates)
+            out += line(f.key, platform::generalText(f.design, fs));
         for (const auto& f : fields::kWholeOptions) out += line(f.key, QString::number(f.design));
         return out;
     }

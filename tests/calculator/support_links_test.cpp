@@ -27,7 +27,6 @@ protected:
             QTest::mouseClick(static_cast<QWidget*>(target), Qt::LeftButton);
         QApplication::processEvents();
     }
-
 };
 
 TEST_F(SupportLinksTest, AddressesAreTheMakersPages) {

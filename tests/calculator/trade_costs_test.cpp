@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "calculator/trade_costs.h"
+
+#include <gtest/gtest.h>
 
 using calc::CostOptions;
 using calc::tradeResult;

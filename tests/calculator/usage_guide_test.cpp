@@ -105,7 +105,6 @@ protected:
         find<QAction>(item)->trigger();
         QApplication::processEvents();
     }
-
 };
 
 TEST_F(UsageGuideTest, EachStepMarksItsItemPaintsExplainsAndFocuses) {

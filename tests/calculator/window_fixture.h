@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QWidget*>(QStringLiteral("W1")); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->findChild<QWidget*>(QStringLiteral("W1")); }));
     }
 
     template <class T = QWidget>
@@ -57,8 +58,7 @@ protected:
         QWidget* w = find(name);
         w->setFocus();
         QApplication::processEvents();
-        if (auto* spin = qobject_cast<platform::TextSpinBox*>(w))
-            spin->selectAll();
+        if (auto* spin = qobject_cast<platform::TextSpinBox*>(w)) spin->selectAll();
         QTest::keyClick(w, Qt::Key_Delete);
         QTest::keyClicks(w, keys);
     }

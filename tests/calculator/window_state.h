@@ -48,12 +48,12 @@ inline QMap<QString, QString> shown(const QWidget& within, Look look = Look::Sho
         else if (auto* gauge = qobject_cast<const platform::Gauge*>(w))
             entry = gaugeText(*gauge);
         if (look == Look::Whole)
-            entry += QStringLiteral(" | %1 in %2 | %3 hinting %4 | %5")
-                         .arg(QString::fromLatin1(w->metaObject()->className()),
-                              w->parentWidget()->objectName(), w->font().toString())
-                         .arg(w->font().hintingPreference())
-                         .arg(w->isEnabled() ? QStringLiteral("enabled")
-                                             : QStringLiteral("disabled"));
+            entry +=
+                QStringLiteral(" | %1 in %2 | %3 hinting %4 | %5")
+                    .arg(QString::fromLatin1(w->metaObject()->className()),
+                         w->parentWidget()->objectName(), w->font().toString())
+                    .arg(w->font().hintingPreference())
+                    .arg(w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     }
     return out;
 }

@@ -18,7 +18,8 @@ QProcessEnvironment pinnedEnvironment();
 // Runs xdotool and returns what it printed; empty on failure.
 QString xdotool(const QStringList& args);
 // The id of a visible window whose title matches the pattern, waiting up to `timeout`.
-QString waitForWindow(const QString& titlePattern, std::chrono::milliseconds timeout = std::chrono::seconds(15));
+QString waitForWindow(const QString& titlePattern,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(15));
 // Whether a visible window with that title is there now.
 bool hasWindow(const QString& titlePattern);
 // Gives a window the keyboard focus and types keys (xdotool key names).

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString shown = QString::fromLatin1(file.toHex());
     const QStringList lines = platform::decodeLines(file);
-    require(lines.size() == qsizetype(platform::splitLines(file).size()),
-            "decodes one line a line", shown);
+    require(lines.size() == qsizetype(platform::splitLines(file).size()), "decodes one line a line",
+            shown);
 
     platform::setLines(*memo, lines);
     for (int i = 0; i < lines.size(); ++i)

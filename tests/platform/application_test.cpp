@@ -1,3 +1,5 @@
+#include "platform/application.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "platform/application.h"
 #include "platform/error.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"

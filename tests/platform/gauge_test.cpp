@@ -1,7 +1,8 @@
+#include "platform/gauge.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "platform/gauge.h"
 
 using platform::GaugeValue;
 

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "platform/error.h"
+#include "tests/support/korean.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
-#include "tests/support/korean.h"
 
 using namespace platform;
 using testing_support::Sandbox;

@@ -14,8 +14,8 @@
 
 #include "platform/error.h"
 #include "tests/support/c_locale.h"
-#include "tests/support/qt_print.h"
 #include "tests/support/korean.h"
+#include "tests/support/qt_print.h"
 
 using namespace platform;
 
@@ -29,15 +29,33 @@ TEST(WholeNumberText, ReadsDecimalAndHexForms) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"0", 0},          {"123", 123},     {"+45", 45},           {"-45", -45},
-        {"  7", 7},        {"007", 7},       {"2147483647", INT32_MAX},
-        {"-2147483648", INT32_MIN},          {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},       {"99999999999999999999", std::nullopt},
-        {"$FF", 255},      {"xff", 255},     {"0X10", 16},          {"$FFFFFFFF", -1},
-        {"$80000000", INT32_MIN},            {"$123456789", std::nullopt},
-        {"-$1", std::nullopt},               {"$", std::nullopt},   {"", std::nullopt},
-        {"   ", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {"7 ", std::nullopt},
-        {"1.5", std::nullopt}, {"1,000", std::nullopt}, {"12a", std::nullopt},
+        {"0", 0},
+        {"123", 123},
+        {"+45", 45},
+        {"-45", -45},
+        {"  7", 7},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"$FF", 255},
+        {"xff", 255},
+        {"0X10", 16},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"$123456789", std::nullopt},
+        {"-$1", std::nullopt},
+        {"$", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"7 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1,000", std::nullopt},
+        {"12a", std::nullopt},
         {"\xef\xbc\x91", std::nullopt},  // a full-width digit is no digit here
     };
     for (const auto& c : cases)
@@ -59,12 +77,21 @@ TEST(DecimalText, ParsesWithTheSystemSeparator) {
         const FormatSettings* fs;
         std::optional<double> value;
     } cases[] = {
-        {"0.029", &kKorean, 0.029}, {" 0.3 ", &kKorean, 0.3},   {"-1.5", &kKorean, -1.5},
-        {"2e-2", &kKorean, 0.02},   {"1.E2", &kKorean, 100.0},  {".5", &kKorean, 0.5},
-        {"5.", &kKorean, 5.0},      {"0,029", &kKorean, std::nullopt},
-        {"0,029", &kGerman, 0.029}, {"0.029", &kGerman, std::nullopt},
-        {"", &kKorean, std::nullopt}, {"-", &kKorean, std::nullopt}, {"e5", &kKorean, std::nullopt},
-        {"1e", &kKorean, std::nullopt}, {"1,000.5", &kKorean, std::nullopt},
+        {"0.029", &kKorean, 0.029},
+        {" 0.3 ", &kKorean, 0.3},
+        {"-1.5", &kKorean, -1.5},
+        {"2e-2", &kKorean, 0.02},
+        {"1.E2", &kKorean, 100.0},
+        {".5", &kKorean, 0.5},
+        {"5.", &kKorean, 5.0},
+        {"0,029", &kKorean, std::nullopt},
+        {"0,029", &kGerman, 0.029},
+        {"0.029", &kGerman, std::nullopt},
+        {"", &kKorean, std::nullopt},
+        {"-", &kKorean, std::nullopt},
+        {"e5", &kKorean, std::nullopt},
+        {"1e", &kKorean, std::nullopt},
+        {"1,000.5", &kKorean, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text), *c.fs), c.value) << c.text;

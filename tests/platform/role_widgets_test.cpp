@@ -50,13 +50,9 @@ QStringList colours(const QWidget* w, QPalette::ColorRole role) {
     for (const auto group : kGroups) out << w->palette().color(group, role).name();
     return out;
 }
-QStringList everywhere(const QColor& c) {
-    return {c.name(), c.name(), c.name()};
-}
+QStringList everywhere(const QColor& c) { return {c.name(), c.name(), c.name()}; }
 
-QString face(QWidget* w) {
-    return testing_support::faceColour(w).name();
-}
+QString face(QWidget* w) { return testing_support::faceColour(w).name(); }
 
 // A shown window that holds one widget of each role and a plain field, on a palette of its
 // own for every role a look sets, so that a widget without its look would show teal.

@@ -12,9 +12,9 @@
 
 #include "platform/services.h"
 #include "tests/support/box_answer.h"
+#include "tests/support/korean.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/spin_input.h"
-#include "tests/support/korean.h"
 
 using namespace platform;
 using testing_support::spinArrow;

@@ -8,8 +8,8 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/number_text.h"
-#include "tests/support/recording_services.h"
 #include "tests/support/korean.h"
+#include "tests/support/recording_services.h"
 
 namespace {
 

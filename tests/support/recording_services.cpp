@@ -20,9 +20,7 @@ void RecordingServices::message(const QString& text) {
     record(QStringLiteral("message"), text);
     if (realBoxes) platform::qtServices().message(text);
 }
-void RecordingServices::errorBox(const QString& d) {
-    record(QStringLiteral("error"), d);
-}
+void RecordingServices::errorBox(const QString& d) { record(QStringLiteral("error"), d); }
 
 bool RecordingServices::confirm(const QString& text) {
     record(QStringLiteral("confirm"), text);

@@ -51,8 +51,6 @@ WorkingFolder::WorkingFolder(const QString& folder) {
         throw std::runtime_error("cannot work from " + folder.toStdString());
 }
 
-WorkingFolder::~WorkingFolder() {
-    QDir::setCurrent(before_);
-}
+WorkingFolder::~WorkingFolder() { QDir::setCurrent(before_); }
 
 }  // namespace testing_support

@@ -70,9 +70,7 @@ platform::Gauge& gauge(TForm1& form) {
     return *form.findChild<platform::Gauge*>(QStringLiteral("Gauge1"));
 }
 
-QTimer& timer(TForm1& form) {
-    return *form.findChild<QTimer*>(QStringLiteral("Timer1"));
-}
+QTimer& timer(TForm1& form) { return *form.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
 void expectClosingTimerArmed(TForm1& form) {
     EXPECT_TRUE(timer(form).isActive());
