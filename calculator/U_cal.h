@@ -195,10 +195,6 @@ private:
     void bindHiddenPageHandlers();
     // Places the toolbar, the page control and the options panel like aligned panels.
     void alignClientArea();
-    // Shows the options panel in place of the page control.
-    void showOptionsPanel();
-    // Puts the page control back, the focus in the field that had it before the panel.
-    void closeOptionsPanel();
     // The calculate command's stages after the first page: the hidden pages' blocks, then their
     // gauges.
     void hiddenPageStage();

@@ -4,7 +4,7 @@
 #include "calculator/U_cal.h"
 #include "calculator/form.h"
 
-void Tf_cal::showOptionsPanel() {
+void Tf_cal::N7Click(QObject*) {
     QWidget* focused = QApplication::focusWidget();
     if (ui->Panel7->isHidden())
         fieldBeforeOptions_ = ui->TabSheet1->isAncestorOf(focused) ? focused : nullptr;
@@ -17,7 +17,7 @@ void Tf_cal::showOptionsPanel() {
     ui->Panel7->show();
 }
 
-void Tf_cal::closeOptionsPanel() {
+void Tf_cal::SpeedButton1Click(QObject*) {
     ui->Panel7->hide();
     ui->PageControl1->show();
     // The user goes on where they left off, or in the quantity.
@@ -25,11 +25,7 @@ void Tf_cal::closeOptionsPanel() {
     field->setFocus(Qt::OtherFocusReason);
 }
 
-void Tf_cal::N7Click(QObject*) { showOptionsPanel(); }
-
-void Tf_cal::N16Click(QObject*) { showOptionsPanel(); }
-
-void Tf_cal::SpeedButton1Click(QObject*) { closeOptionsPanel(); }
+void Tf_cal::N16Click(QObject* Sender) { N7Click(Sender); }
 
 void Tf_cal::SpeedButton6Click(QObject*) {
     services_.message(QStringLiteral(
