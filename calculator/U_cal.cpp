@@ -22,6 +22,7 @@
 #include "platform/fonts.h"
 #include "platform/ini_file.h"
 #include "platform/memo_lines.h"
+#include "platform/menu_bar.h"
 #include "platform/picture.h"
 #include "platform/spin_edit.h"
 
@@ -95,9 +96,8 @@ Tf_cal::Tf_cal(platform::Services& services, QWidget* parent, HiddenPages hidden
     ui->ClientArea->installEventFilter(this);
     qApp->installEventFilter(this);
 
-    // Design placement: client area 338 x 496 below the menu bar, at 520, 166.
-    const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(338, 496 + menuHeight);
+    // Design placement: client area 338 x 496 below the menu bar, the frame's corner at 520, 166.
+    setFixedSize(designSize());
     move(520, 166);
     alignClientArea();
 
@@ -191,6 +191,7 @@ void Tf_cal::buildMenus() {
     PopupMenu4->addMenu(nonvisual1)->setVisible(false);
     connect(ui->Panel3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu4->popup(ui->Panel3->mapToGlobal(pos)); });
+    platform::showKeyboardItem(*menuBar());
     // F10 goes to the menu bar, as Alt does.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         platform::runHandler(services_, [&] { platform::toggleMenuBarByKeyboard(*menuBar()); });
@@ -347,10 +348,14 @@ void Tf_cal::FormShow(QObject*) {
     ui->Panel1->show();
 }
 
+QSize Tf_cal::designSize() const { return {338, 496 + menuBar()->sizeHint().height()}; }
+
+int Tf_cal::widthRule(int inner, int frame) { return std::max(inner, 400 - frame); }
+
 void Tf_cal::FormResize(QObject*) {
     platform::silently([&] {
-        const int outer = frameGeometry().width();
-        if (outer < 400) setFixedWidth(width() + 400 - outer);
+        const int inner = widthRule(width(), frameGeometry().width() - width());
+        if (inner != width()) setFixedWidth(inner);
     });
 }
 

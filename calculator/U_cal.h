@@ -202,8 +202,14 @@ private:
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
     void scrollPagesToTop();
+    // The window's size inside its frame as designed: the client area and the menu bar.
+    QSize designSize() const;
+    // The inner width that keeps the outer width at 400 or more.
+    static int widthRule(int inner, int frame);
     // Settings file: the window's outer size, frame included, and its path.
     QString settingsPath() const;
+    // The inner size for the frame the window has now: the outer size read from the settings
+    // file, else the design size, and the width rule.
     void fitSizeFromSettings();
     // The whole-number options within, from the settings file.
     void readWholeOptions(const platform::IniFile& ini, const QWidget* within);

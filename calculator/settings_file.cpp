@@ -36,15 +36,14 @@ void Tf_cal::FormCreate(QObject*) {
     // near the end of the integer range.
     const int64_t left = ini.readInteger(kSection, kLeft, x());
     const int64_t top = ini.readInteger(kSection, kTop, y());
+    // A size that is not there is no size read: the client area then keeps its design size
+    // under whatever frame the window gets.
     outerFromSettings_.setWidth(
-        sizeOrNothing(ini.readInteger(kSection, kWidth, frameSize().width()), screen.width()));
+        sizeOrNothing(ini.readInteger(kSection, kWidth, 0), screen.width()));
     fitSizeFromSettings();
     outerFromSettings_.setHeight(
-        sizeOrNothing(ini.readInteger(kSection, kHeight, frameSize().height()), screen.height()));
+        sizeOrNothing(ini.readInteger(kSection, kHeight, 0), screen.height()));
     fitSizeFromSettings();
-    // A hidden window hears of its new size only when shown: the width rule holds already for
-    // the screen tests.
-    FormResize(this);
 
     // Back onto the screen: in 64 bits, so that no edge far out wraps round.
     const QSize outer = frameSize();
@@ -75,10 +74,11 @@ void Tf_cal::readWholeOptions(const platform::IniFile& ini, const QWidget* withi
 void Tf_cal::fitSizeFromSettings() {
     const QSize frame = frameSize() - size();
     frameFitted_ = frame;
-    QSize inner = size();
+    QSize inner = designSize();
     if (outerFromSettings_.width() > 0) inner.setWidth(outerFromSettings_.width() - frame.width());
     if (outerFromSettings_.height() > 0)
         inner.setHeight(outerFromSettings_.height() - frame.height());
+    inner.setWidth(widthRule(inner.width(), frame.width()));
     if (inner != size()) setFixedSize(inner);
 }
 
