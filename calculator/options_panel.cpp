@@ -1,16 +1,17 @@
 // The options panel: shown in place of the page control, closed by its OK button.
-#include <QApplication>
 
 #include "calculator/U_cal.h"
 #include "calculator/form.h"
+#include "platform/focus.h"
 
 void Tf_cal::N7Click(QObject*) {
-    QWidget* focused = QApplication::focusWidget();
+    // The field the user is in, also while the menu bar has the keyboard.
+    QWidget* field = platform::userFocus(this);
     if (ui->Panel7->isHidden())
-        fieldBeforeOptions_ = ui->TabSheet1->isAncestorOf(focused) ? focused : nullptr;
-    // Hand the focus to the window itself first, so the focused field's exit runs and no
-    // option field receives it.
-    if (ui->PageControl1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
+        fieldBeforeOptions_ = ui->TabSheet1->isAncestorOf(field) ? field : nullptr;
+    // Hand the focus to the window itself first, so the field's exit runs and no option field
+    // receives it.
+    if (ui->PageControl1->isAncestorOf(field)) setFocus(Qt::OtherFocusReason);
     ui->PageControl1->hide();
     panel7Aligned_ = true;
     alignClientArea();

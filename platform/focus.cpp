@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -27,6 +26,7 @@ public:
     }
 
     void watch(QWidget* field, Calls calls) { calls_.insert(field, std::move(calls)); }
+    QWidget* entered(const QWidget* window) const { return entered_.value(window); }
     void forget(QWidget* field) { calls_.remove(field); }
 
 private:
@@ -86,15 +86,9 @@ void FocusWatch::watch(QWidget* field, Call enter, Call exit) {
     watched_.emplace_back(field);
 }
 
-void toggleMenuBarByKeyboard(QMenuBar& bar) {
-    // The menu bar offers no call for this: it watches its window for a lone Alt key.
-    QWidget* window = bar.window();
-    for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
-                                   std::pair{QEvent::KeyPress, Qt::AltModifier},
-                                   std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
-        QKeyEvent key(type, Qt::Key_Alt, modifiers);
-        QApplication::sendEvent(window, &key);
-    }
+QWidget* userFocus(const QWidget* window) {
+    const Tracker* tracker = Tracker::instance(false);
+    return tracker ? tracker->entered(window) : nullptr;
 }
 
 }  // namespace platform

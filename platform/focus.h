@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-class QMenuBar;
 class QWidget;
 
 namespace platform {
@@ -31,7 +30,9 @@ private:
     std::vector<QPointer<QWidget>> watched_;
 };
 
-// Takes the keyboard to the menu bar's first item as the Alt key does, or back from it.
-void toggleMenuBarByKeyboard(QMenuBar& bar);
+// The widget the user is in within a window: the focus widget, or, while a box, a menu, the
+// menu bar or another window borrows the keyboard, the one it comes back to. Null when none is
+// known; only focus moves made after the first watch are known.
+QWidget* userFocus(const QWidget* window);
 
 }  // namespace platform
