@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev libxcb-damage0-dev xvfb xauth
-          xdotool fonts-nanum qt6-translations-l10n clang clang-format libclang-rt-14-dev locales)
+          xdotool fonts-nanum qt6-translations-l10n clang clang-format libclang-rt-14-dev locales
+          openbox x11-utils)
 
 ensure_packages() {
     local missing=()
