@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <clocale>
 
-#include "calculator/fields.h"
 #include "tests/calculator/calculate_messages.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/c_locale.h"
 
@@ -52,7 +52,7 @@ protected:
 
     QStringList results() const {
         QStringList out;
-        for (const auto& field : fields::kFirstPage.results) out << text(field.name);
+        for (const char* name : field_lists::kFirstResults) out << text(name);
         return out;
     }
 

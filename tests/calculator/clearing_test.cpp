@@ -1,62 +1,65 @@
 #include <QMap>
-#include <QSignalSpy>
 #include <QToolButton>
+#include <span>
+#include <string_view>
 
 #include "platform/gauge.h"
 #include "tests/calculator/calculate_messages.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/input_aids_fixture.h"
 
+using field_lists::kPages;
+using field_lists::Page;
 using input_aids::allInputs;
 
 class ClearingTest : public InputAidsTest {
 protected:
-    // The names a clear of the page empties, its gauges apart.
-    static QStringList emptied(const fields::Page& page) {
+    // The fields whose text the clears of these pages change, in order: each field as it
+    // empties, and the unit display as the buy price empties (its change handler runs before
+    // the test hears of the buy price's change).
+    static QStringList changeOrder(std::span<const Page> pages) {
         QStringList out;
-        for (const auto& f : page.inputs) out << QLatin1String(f.name);
-        for (const auto& f : page.prices) out << QLatin1String(f.name);
-        for (const auto& f : page.results) out << QLatin1String(f.name);
-        return out;
-    }
-    static QStringList gauges(const fields::Page& page) {
-        QStringList out;
-        for (const auto& g : page.gauges) out << QLatin1String(g.name);
+        for (const Page& page : pages)
+            for (const char* name : page.cleared) {
+                if (name == std::string_view("s2")) out << QStringLiteral("Edit5");
+                out << QString::fromLatin1(name);
+            }
         return out;
     }
 
-    // What the clear of these pages should leave: their fields empty, their bars at 0, the
-    // unit display at 5 when the buy price was emptied; everything else as before.
+    // What the clears of these pages should leave: their fields empty, their bars at 0, the
+    // unit display at 5; everything else as before.
     QMap<QString, QString> afterClearing(QMap<QString, QString> before,
-                                         std::initializer_list<const fields::Page*> pages) const {
-        for (const fields::Page* page : pages) {
-            for (const QString& name : emptied(*page)) before[name] = QString();
-            for (const QString& name : gauges(*page)) {
-                auto* gauge = window->findChild<platform::Gauge*>(name);
-                before[name] = QStringLiteral("%1..%2 %3 at 0")
-                                   .arg(gauge->minValue())
-                                   .arg(gauge->maxValue())
-                                   .arg(gauge->foreColor().name());
+                                         std::span<const Page> pages) const {
+        for (const QString& name : changeOrder(pages))
+            before[name] = name == QLatin1String("Edit5") ? QStringLiteral("5") : QString();
+        for (const Page& page : pages)
+            for (const char* name : page.gauges) {
+                auto* gauge = find<platform::Gauge>(name);
+                before[QString::fromLatin1(name)] = QStringLiteral("%1..%2 %3 at 0")
+                                                        .arg(gauge->minValue())
+                                                        .arg(gauge->maxValue())
+                                                        .arg(gauge->foreColor().name());
             }
-            if (page == &fields::kFirstPage) before[QStringLiteral("Edit5")] = QStringLiteral("5");
-        }
         return before;
     }
 
-    // Counts every change signal of the pages' fields and the unit display.
-    std::vector<std::unique_ptr<QSignalSpy>> spyOnChanges() const {
-        std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (platform::SpinEdit* input : allInputs(*window))
-            spies.push_back(std::make_unique<QSignalSpy>(input, &platform::SpinEdit::changed));
-        for (const fields::Page* page : fields::kPages) {
-            for (const auto& f : page->prices)
-                spies.push_back(
-                    std::make_unique<QSignalSpy>(edit(f.name), &QLineEdit::textChanged));
-            for (const auto& f : page->results)
-                spies.push_back(
-                    std::make_unique<QSignalSpy>(edit(f.name), &QLineEdit::textChanged));
+    // The named fields of the window whose text changes while `command` runs, in order.
+    QStringList changesDuring(const std::function<void()>& command) const {
+        QStringList changed;
+        std::vector<QMetaObject::Connection> connections;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+            const auto note = [&changed, name] { changed << name; };
+            if (auto* spin = qobject_cast<platform::SpinEdit*>(w))
+                connections.push_back(QObject::connect(spin, &platform::SpinEdit::changed, note));
+            else if (auto* line = qobject_cast<QLineEdit*>(w))
+                connections.push_back(QObject::connect(line, &QLineEdit::textChanged, note));
         }
-        spies.push_back(std::make_unique<QSignalSpy>(edit("Edit5"), &QLineEdit::textChanged));
-        return spies;
+        command();
+        for (const auto& c : connections) QObject::disconnect(c);
+        return changed;
     }
 
     static void pressCtrlN() {
@@ -81,24 +84,22 @@ TEST_F(ClearingTest, TheNewCommandEmptiesThreePagesAndKeepsTheRest) {
         click("SpeedButton1");
         calculateFullTrade();
         const QMap<QString, QString> before = shown();
-        for (const fields::Page* page : fields::kPages)
-            for (const QString& name : emptied(*page))
-                ASSERT_FALSE(before[name].isEmpty()) << name.toStdString();
-        for (const char* gauge : {"Gauge1", "Gauge2", "Gauge3"})
-            ASSERT_GT(find<platform::Gauge>(gauge)->progress(), 0) << gauge;
+        for (const Page& page : kPages) {
+            for (const char* name : page.cleared)
+                ASSERT_FALSE(before[QString::fromLatin1(name)].isEmpty()) << name;
+            for (const char* gauge : page.gauges)
+                ASSERT_GT(find<platform::Gauge>(gauge)->progress(), 0) << gauge;
+        }
 
-        runCommand();
-        const QMap<QString, QString> expected = afterClearing(
-            before, {&fields::kFirstPage, &fields::kLongTermPage, &fields::kDayTradePage});
+        EXPECT_EQ(changesDuring(runCommand), changeOrder(kPages));
+        const QMap<QString, QString> expected = afterClearing(before, kPages);
         EXPECT_EQ(shown(), expected);
         for (platform::SpinEdit* input : allInputs(*window))
             EXPECT_EQ(input->increment(), input->objectName() == QLatin1String("s1") ? 1 : 5)
                 << input->objectName().toStdString();
         EXPECT_TRUE(services.calls.empty());
 
-        const auto spies = spyOnChanges();
-        runCommand();
-        for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0);
+        EXPECT_EQ(changesDuring(runCommand), QStringList());
         EXPECT_EQ(shown(), expected);
     }
 }
@@ -113,26 +114,22 @@ TEST_F(ClearingTest, RightAfterStartUpTheZerosGiveWayToEmptyBoxes) {
     EXPECT_EQ(services.texts("message"), QStringList{calculate_messages::kNoQuantity});
 }
 
-TEST_F(ClearingTest, EachPageClearEmptiesItsOwnPageOnly) {
-    const struct {
-        const char* button;
-        const fields::Page* page;
-    } clears[] = {
-        {"SpeedButton7", &fields::kFirstPage},
-        {"SpeedButton11", &fields::kLongTermPage},
-        {"SpeedButton12", &fields::kDayTradePage},
-    };
-    for (const auto& c : clears) {
-        SCOPED_TRACE(c.button);
+TEST_F(ClearingTest, EachPageClearEmptiesItsOwnPageOnlyInItsOrder) {
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.clear);
         calculateFullTrade();
         const QMap<QString, QString> before = shown();
-        find<QAbstractButton>(c.button)->click();  // the buttons sit on pages never shown
-        EXPECT_EQ(shown(), afterClearing(before, {c.page}));
+        const std::span<const Page> one(&page, 1);
+        // The buttons sit on pages never shown.
+        EXPECT_EQ(changesDuring([&] { find<QAbstractButton>(page.clear)->click(); }),
+                  changeOrder(one));
+        EXPECT_EQ(shown(), afterClearing(before, one));
     }
     const QImage newFile = find<QToolButton>("SpeedButton9")->icon().pixmap(16).toImage();
-    for (const auto& c : clears) {
-        EXPECT_EQ(text(c.button), QStringLiteral("Clear")) << c.button;
-        EXPECT_EQ(find(c.button)->toolTip(), QStringLiteral("새 파일")) << c.button;
-        EXPECT_EQ(find<QToolButton>(c.button)->icon().pixmap(16).toImage(), newFile) << c.button;
+    for (const Page& page : kPages) {
+        EXPECT_EQ(text(page.clear), QStringLiteral("Clear")) << page.clear;
+        EXPECT_EQ(find(page.clear)->toolTip(), QStringLiteral("새 파일")) << page.clear;
+        EXPECT_EQ(find<QToolButton>(page.clear)->icon().pixmap(16).toImage(), newFile)
+            << page.clear;
     }
 }

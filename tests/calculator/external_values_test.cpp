@@ -3,25 +3,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "calculator/fields.h"
 #include "platform/memo_lines.h"
 #include "tests/calculator/calculate_messages.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {
 
 using namespace calculate_messages;
+using field_lists::kInputs;
 
 const QString kFolder = QStringLiteral("종목분석");
 const QString kStamp = QStringLiteral("2024년 3월 5일  9시 7분 ");
-
-// The inputs of the three pages, the fields of an external values record, in its order.
-QStringList recordFields() {
-    QStringList out;
-    for (const fields::Page* page : fields::kPages)
-        for (const auto& f : page->inputs) out << QString::fromLatin1(f.name);
-    return out;
-}
 
 }  // namespace
 
@@ -29,13 +22,12 @@ class ExternalValuesTest : public WindowTest {
 protected:
     QStringList inputs() const {
         QStringList out;
-        for (const QString& name : recordFields()) out << text(name.toLatin1().constData());
+        for (const char* name : kInputs) out << text(name);
         return out;
     }
     void setInputs(const QStringList& values) {
         int i = 0;
-        for (const QString& name : recordFields())
-            find<platform::TextSpinBox>(name.toLatin1().constData())->setText(values[i++]);
+        for (const char* name : kInputs) find<platform::TextSpinBox>(name)->setText(values[i++]);
     }
     void run(const QStringList& record) {
         platform::setLines(*find<QPlainTextEdit>("Memo2"), record);

@@ -3,9 +3,9 @@
 #include <QTabWidget>
 #include <vector>
 
-#include "calculator/fields.h"
 #include "platform/caption_panel.h"
 #include "platform/result_field.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/face_colour.h"
 
@@ -16,8 +16,15 @@ const QColor kSilver(192, 192, 192);
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 
-// The price fields of the long-term page and of the day-trade page differ by a shade.
-const QColor kPriceFace[] = {QColor(), QColor(255, 255, 181), QColor(255, 255, 191)};
+// The price fields, light yellow: those of the long-term page and of the day-trade page differ
+// by a shade.
+const QColor kLongTermPrice(255, 255, 181);
+const QColor kDayTradePrice(255, 255, 191);
+const std::vector<std::pair<const char*, QColor>> kPriceFaces = {
+    {"W3", kLongTermPrice}, {"W4", kLongTermPrice}, {"W5", kLongTermPrice},
+    {"W6", kLongTermPrice}, {"W7", kLongTermPrice}, {"Y6", kDayTradePrice},
+    {"Y7", kDayTradePrice}, {"Y8", kDayTradePrice}, {"Y9", kDayTradePrice},
+};
 
 // The fields and captions whose text is not the style's.
 const std::vector<std::pair<const char*, QColor>> kTextColours = {
@@ -30,10 +37,12 @@ const std::vector<std::pair<const char*, QColor>> kTextColours = {
     {"Z6Caption", kNavy},
 };
 
-QColor textColour(const QString& name, const QColor& style) {
-    for (const auto& [n, c] : kTextColours)
+// The colour the list gives the name, or the other one.
+QColor colourOf(const std::vector<std::pair<const char*, QColor>>& colours, const QString& name,
+                const QColor& otherwise) {
+    for (const auto& [n, c] : colours)
         if (name == QLatin1String(n)) return c;
-    return style;
+    return otherwise;
 }
 
 // "name face text" of every field and caption within a page brought to the front: as they
@@ -42,24 +51,19 @@ struct Colours {
     QStringList shown, designed;
 };
 
-Colours coloursOf(QWidget* page, const fields::Page& table, const QColor& priceFace) {
+Colours coloursOf(QWidget* page) {
     Colours out;
-    const auto isPrice = [&](const QString& name) {
-        for (const auto& f : table.prices)
-            if (name == QLatin1String(f.name)) return true;
-        return false;
-    };
     const auto add = [&](QWidget* w, const QColor& face, QPalette::ColorRole text) {
         const QString name = w->objectName() + QLatin1Char(' ');
         out.shown << name + testing_support::faceColour(w).name() + QLatin1Char(' ') +
                          w->palette().color(text).name();
         const QColor style = QApplication::palette().color(text);
         out.designed << name + face.name() + QLatin1Char(' ') +
-                            textColour(w->objectName(), style).name();
+                            colourOf(kTextColours, w->objectName(), style).name();
     };
     for (auto* w : page->findChildren<platform::TextSpinBox*>()) add(w, kWhite, QPalette::Text);
     for (auto* w : page->findChildren<platform::ResultField*>())
-        add(w, isPrice(w->objectName()) ? priceFace : kSilver, QPalette::Text);
+        add(w, colourOf(kPriceFaces, w->objectName(), kSilver), QPalette::Text);
     for (auto* w : page->findChildren<platform::CaptionPanel*>())
         add(w, kWhite, QPalette::WindowText);
     return out;
@@ -85,27 +89,22 @@ TEST_F(FormColoursTest, EveryPageShowsItsDesignColours) {
     ASSERT_EQ(text("Z6"), QStringLiteral("33,481"));
 
     auto* pages = find<QTabWidget>("PageControl1");
-    for (int index = 0; index < pages->count(); ++index) {
-        SCOPED_TRACE(index);
-        pages->setCurrentIndex(index);
+    for (const auto& fieldsOf : field_lists::kPages) {
+        SCOPED_TRACE(fieldsOf.sheet);
+        QWidget* page = find(fieldsOf.sheet);
+        pages->setCurrentWidget(page);
         QApplication::processEvents();
-        QWidget* page = pages->widget(index);
         ASSERT_TRUE(page->isVisible());
-        // Every field of the page's table carries its role, beside its caption.
-        const fields::Page& table = *fields::kPages[index];
-        const auto promoted = [&](const char* name, bool result) {
-            const QString n = QString::fromLatin1(name);
-            EXPECT_NE(page->findChild<platform::CaptionPanel*>(n + QStringLiteral("Caption")),
-                      nullptr)
+        // Every field carries its role: a caption beside each that a clear empties, a result
+        // field for each that a calculation fills.
+        for (const char* name : fieldsOf.cleared) {
+            const QString caption = QString::fromLatin1(name) + QStringLiteral("Caption");
+            EXPECT_NE(page->findChild<platform::CaptionPanel*>(caption), nullptr) << name;
+        }
+        for (const char* name : fieldsOf.filled)
+            EXPECT_NE(page->findChild<platform::ResultField*>(QString::fromLatin1(name)), nullptr)
                 << name;
-            if (result) {
-                EXPECT_NE(page->findChild<platform::ResultField*>(n), nullptr) << name;
-            }
-        };
-        for (const auto& f : table.inputs) promoted(f.name, false);
-        for (const auto& f : table.prices) promoted(f.name, true);
-        for (const auto& f : table.results) promoted(f.name, true);
-        const Colours c = coloursOf(page, table, kPriceFace[index]);
+        const Colours c = coloursOf(page);
         EXPECT_EQ(c.shown, c.designed);
     }
 
@@ -113,7 +112,7 @@ TEST_F(FormColoursTest, EveryPageShowsItsDesignColours) {
     click("SpeedButton5");
     QWidget* options = find("Panel7");
     ASSERT_TRUE(options->isVisible());
-    const Colours c = coloursOf(options, fields::kFirstPage, QColor());
+    const Colours c = coloursOf(options);
     EXPECT_FALSE(c.shown.isEmpty());
     EXPECT_EQ(c.shown, c.designed);
 }

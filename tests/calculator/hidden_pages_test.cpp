@@ -1,7 +1,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calculator/fields.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/hidden_pages_fixture.h"
 
 TEST_F(HiddenPagesTest, LongTermWorkedExample) {
@@ -248,9 +248,9 @@ TEST_F(HiddenPagesTest, RoundedPriceBeyond32BitsEndsTheCommandWithItsError) {
             EXPECT_NE(after[name], before[name]) << name.toStdString();
         // Besides those blocks, the inputs and the first page, the failing block and every
         // later one, the gauges and the analysis show what the earlier calculation showed.
-        QStringList written = c.ranBefore + QStringList{"s3", c.percent};
+        QStringList written = c.ranBefore + QStringList{"s3", c.percent} +
+                              field_lists::qNames(field_lists::kFirstResults);
         for (const auto& change : c.changes) written << QString::fromLatin1(change.first);
-        for (const auto& f : fields::kFirstPage.results) written << QString::fromLatin1(f.name);
         const auto rest = [&](QMap<QString, QString> shownThen) {
             for (const QString& name : written) shownThen.remove(name);
             return shownThen;

@@ -1,7 +1,7 @@
 // Texts a user can type or paste, or a file can hold, that no field reads as an ordinary
 // number: the window steps, corrects, leaves and calculates with them and goes on.
-#include "calculator/fields.h"
 #include "tests/calculator/calculate_messages.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/spin_input.h"
 
@@ -54,21 +54,18 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());
         click("SpeedButton5");
-        for (const auto& rate : fields::kRates) stepFrom(spin(rate.name), c.text);
-        for (const auto& option : fields::kWholeOptions) {
+        for (const auto& option : field_lists::kNumberOptions) {
             if (find(option.name)->isVisible())
                 stepFrom(spin(option.name), c.text);
             else
                 spin(option.name)->setText(c.text);  // only a file can put it there
         }
         click("SpeedButton1");
-        for (const auto* page : fields::kPages) {
-            for (const auto& input : page->inputs) {
-                if (find(input.name)->isVisible())
-                    stepFrom(spin(input.name), c.text);
-                else
-                    spin(input.name)->setText(c.text);
-            }
+        for (const char* input : field_lists::kInputs) {
+            if (find(input)->isVisible())
+                stepFrom(spin(input), c.text);
+            else
+                spin(input)->setText(c.text);
         }
 
         // Nothing readable as a quantity: the calculation asks for one.
@@ -82,8 +79,8 @@ TEST_F(HostileInputTest, EveryFieldStepsLeavesAndCalculatesWithHostileTexts) {
         pressEnter();
         EXPECT_EQ(services.texts("message"), c.messages);
         EXPECT_EQ(services.texts("error"), c.errors);
-        for (const auto* page : fields::kPages)
-            for (const auto& result : page->results)
-                EXPECT_FALSE(text(result.name).contains(QLatin1String("inf"))) << result.name;
+        for (const auto& page : field_lists::kPages)
+            for (const char* result : page.filled)
+                EXPECT_FALSE(text(result).contains(QLatin1String("inf"))) << result;
     }
 }

@@ -5,25 +5,26 @@
 #include <QMap>
 #include <QPlainTextEdit>
 
-#include "calculator/fields.h"
 #include "platform/gauge.h"
 #include "platform/number_text.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/korean.h"
 
 namespace input_aids {
 
-// A trade that fills every page, the inputs in the order of fields::kPages: quantity, buy and
-// sell price; the period's high and low; the day's price limits, opening price, high and low.
+// A trade that fills every page, the inputs in their record's order: quantity, buy and sell price;
+// the period's high and low; the day's price limits, opening price, high and low.
 inline const char* const kFullTrade[] = {"10",    "52340", "53000", "61230", "47610",
                                          "57000", "48000", "52000", "53500", "51000"};
 
 // Every input of the three pages, in the pad's and the record's order.
 inline std::vector<platform::SpinEdit*> allInputs(const Tf_cal& window) {
     std::vector<platform::SpinEdit*> out;
-    for (const fields::Page* page : fields::kPages)
-        for (const auto& f : page->inputs)
-            out.push_back(window.findChild<platform::SpinEdit*>(QString::fromLatin1(f.name)));
+    for (const char* name : field_lists::kInputs) {
+        out.push_back(window.findChild<platform::SpinEdit*>(QString::fromLatin1(name)));
+        EXPECT_NE(out.back(), nullptr) << name;
+    }
     return out;
 }
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "calculator/fields.h"
 #include "platform/application.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 
 class MainWindowTest : public WindowTest {};
@@ -60,9 +60,8 @@ TEST_F(MainWindowTest, NoKeyWheelOrClickBringsAHiddenPageIntoView) {
         pages->setCurrentIndex(0);
     };
 
-    QStringList fieldsOfThePage{"Edit5"};
-    for (const auto& f : fields::kFirstPage.inputs) fieldsOfThePage << f.name;
-    for (const auto& f : fields::kFirstPage.results) fieldsOfThePage << f.name;
+    const QStringList fieldsOfThePage =
+        QStringList{"s1", "s2", "Edit5", "s3"} + field_lists::qNames(field_lists::kFirstResults);
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

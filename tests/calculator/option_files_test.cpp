@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-#include "calculator/fields.h"
 #include "platform/memo_lines.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -14,6 +14,9 @@ namespace {
 const QString kFolder = QStringLiteral("목표손절옵션");
 const QString kFilter = QStringLiteral("*.kvi (*.kvi);;*.* (*)");
 const QString kNotSaved = QStringLiteral("옵션 파일을 저장하지 못했습니다.");
+
+using field_lists::kPanelNumbers;
+using field_lists::kTargetOptions;
 
 }  // namespace
 
@@ -25,17 +28,17 @@ protected:
     // The nine percentages r5 ... r13 as they show.
     QStringList targets() const {
         QStringList out;
-        for (const auto& f : fields::targetOptions()) out << text(f.name);
+        for (const auto& f : kTargetOptions) out << text(f.name);
         return out;
     }
     void setTargets(const QStringList& values) {
         int i = 0;
-        for (const auto& f : fields::targetOptions())
+        for (const auto& f : kTargetOptions)
             find<platform::TextSpinBox>(f.name)->setText(values[i++]);
     }
     static QStringList designTargets() {
         QStringList out;
-        for (const auto& f : fields::targetOptions()) out << QString::number(f.design);
+        for (const auto& f : kTargetOptions) out << QString::number(f.design);
         return out;
     }
     QStringList bufferLines() const { return platform::lines(*find<QPlainTextEdit>("Memo2")); }
@@ -192,11 +195,7 @@ TEST_F(OptionFilesTest, DefaultsResetOnlyTheNinePercentages) {
     setTargets({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     find<QCheckBox>("CheckBox1")->setChecked(true);
     QStringList costs;
-    for (const auto& f : fields::kRates) {
-        find<platform::TextSpinBox>(f.name)->setText(QStringLiteral("1.5"));
-        costs << text(f.name);
-    }
-    for (const auto& f : std::span(fields::kWholeOptions).first(2)) {
+    for (const auto& f : kPanelNumbers) {
         find<platform::TextSpinBox>(f.name)->setText(QStringLiteral("77"));
         costs << text(f.name);
     }
@@ -204,8 +203,7 @@ TEST_F(OptionFilesTest, DefaultsResetOnlyTheNinePercentages) {
     EXPECT_EQ(targets(), designTargets());
     EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
     QStringList after;
-    for (const auto& f : fields::kRates) after << text(f.name);
-    for (const auto& f : std::span(fields::kWholeOptions).first(2)) after << text(f.name);
+    for (const auto& f : kPanelNumbers) after << text(f.name);
     EXPECT_EQ(after, costs);
     EXPECT_FALSE(QFileInfo::exists(folder()));
 }

@@ -1,14 +1,45 @@
 #include <QMap>
 #include <QTabWidget>
+#include <map>
+#include <string>
 
+#include "calculator/fields.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/input_aids_fixture.h"
 #include "tests/calculator/interruptions.h"
 
 namespace {
 
+using field_lists::kFirstResults;
+using field_lists::kSeparated;
+
 QString bare(QString grouped) { return grouped.remove(QLatin1Char(',')); }
 
+// The product's names for the eight pairs, each by the handlers it stands for.
+const char* handlersOf(fields::Separators separators) {
+    using S = fields::Separators;
+    const std::pair<S, const char*> names[] = {
+        {S::s4, "s4"}, {S::s5, "s5"}, {S::e1, "e1"}, {S::e2, "e2"},
+        {S::e3, "e3"}, {S::e4, "e4"}, {S::e5, "e5"}, {S::e6, "e6"},
+    };
+    for (const auto& [value, name] : names)
+        if (value == separators) return name;
+    return "none";
+}
+
 }  // namespace
+
+// The eight pairs strip and restore alike, so which pair a field raises shows nowhere on the
+// window; the binding takes it from the field table, which is held to the list here.
+TEST(ResultSeparatorHandlers, EachFieldRaisesItsOwnPair) {
+    std::map<std::string, std::string> bound, expected;
+    for (const fields::Page* page : fields::kPages)
+        for (const auto list : {page->prices, page->results, page->ranges})
+            for (const fields::Result& result : list)
+                bound[result.name] = handlersOf(result.separators);
+    for (const auto& [field, handlers] : kSeparated) expected[field] = handlers;
+    EXPECT_EQ(bound, expected);
+}
 
 class ResultSeparatorsTest : public InputAidsTest {
 protected:
@@ -20,8 +51,8 @@ protected:
     }
     // The widget as a result field of the first page, if it is one.
     static QLineEdit* resultField(QWidget* w) {
-        for (const auto& f : fields::kFirstPage.results)
-            if (w && w->objectName() == QLatin1String(f.name)) return qobject_cast<QLineEdit*>(w);
+        for (const char* name : kFirstResults)
+            if (w && w->objectName() == QLatin1String(name)) return qobject_cast<QLineEdit*>(w);
         return nullptr;
     }
 };
@@ -45,8 +76,7 @@ TEST_F(ResultSeparatorsTest, TabThroughTheFirstPageShowsBareNumbersInTheFocusedF
         EXPECT_EQ(text("s4"), QString::fromLatin1(c.buyTotal));
         EXPECT_EQ(text("s5"), QString::fromLatin1(c.sellTotal));
         QMap<QString, QString> grouped;
-        for (const auto& f : fields::kFirstPage.results)
-            grouped[QLatin1String(f.name)] = text(f.name);
+        for (const char* name : kFirstResults) grouped[QLatin1String(name)] = text(name);
 
         find("s1")->setFocus();
         QLineEdit* left = nullptr;
@@ -96,12 +126,6 @@ TEST_F(ResultSeparatorsTest, NothingIsStrippedWhileTheWindowIsHidden) {
 }
 
 TEST_F(ResultSeparatorsTest, EveryResultFieldOfTheThreePagesIsBound) {
-    std::vector<QLineEdit*> bound;
-    for (const fields::Page* page : fields::kPages) {
-        for (const auto& f : page->prices) bound.push_back(edit(f.name));
-        for (const auto& f : page->results) bound.push_back(edit(f.name));
-        for (const auto& f : page->ranges) bound.push_back(edit(f.name));
-    }
     // Code may bring a hidden page forward; its fields then take the focus.
     auto* pages = find<QTabWidget>("PageControl1");
     const auto enterAndLeave = [&](QLineEdit* field) {
@@ -113,8 +137,9 @@ TEST_F(ResultSeparatorsTest, EveryResultFieldOfTheThreePagesIsBound) {
         window->setFocus(Qt::OtherFocusReason);
         return inside;
     };
-    for (QLineEdit* field : bound) {
-        SCOPED_TRACE(field->objectName().toStdString());
+    for (const auto& separated : kSeparated) {
+        SCOPED_TRACE(separated.field);
+        QLineEdit* field = edit(separated.field);
         field->setText(QStringLiteral("-1,234,567"));
         EXPECT_EQ(enterAndLeave(field), QStringLiteral("-1234567"));
         EXPECT_EQ(field->text(), QStringLiteral("-1,234,567"));

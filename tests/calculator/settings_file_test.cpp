@@ -1,14 +1,15 @@
 #include <QCheckBox>
 #include <QFileInfo>
 
-#include "calculator/fields.h"
 #include "platform/number_text.h"
+#include "tests/calculator/field_lists.h"
 #include "tests/calculator/window_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/korean.h"
 
 namespace {
 
+using field_lists::kOptions;
 using testing_support::kKorean;
 const platform::FormatSettings kGerman{QLatin1Char(','), QLatin1Char('.')};
 
@@ -41,13 +42,18 @@ protected:
             return box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
         return text(name);
     }
+    // What an option holds: 1 for a ticked check box, 0 for one not ticked, or its value.
+    double value(const char* name) const {
+        if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name)))
+            return box->isChecked() ? 1 : 0;
+        if (auto* rate = window->findChild<platform::FloatSpinEdit*>(QString::fromLatin1(name)))
+            return rate->value();
+        return find<platform::SpinEdit>(name)->value();
+    }
     // The file that the options at their design values make, after the window's place.
     static QByteArray designOptions(const platform::FormatSettings& fs) {
-        QByteArray out =
-            line(fields::kMinimumRule.key, QString::number(fields::kMinimumRule.design));
-        for (const auto& f : fields::kRates)
-            out += line(f.key, platform::generalText(f.design, fs));
-        for (const auto& f : fields::kWholeOptions) out += line(f.key, QString::number(f.design));
+        QByteArray out;
+        for (const auto& o : kOptions) out += line(o.key, platform::generalText(o.design, fs));
         return out;
     }
 };
@@ -55,11 +61,7 @@ protected:
 TEST_F(SettingsFileTest, NoFileGivesTheDesignAndTheFirstCloseWritesEveryKeyInOrder) {
     EXPECT_EQ(window->pos(), QPoint(520, 166));
     EXPECT_EQ(outer().width(), 400);
-    EXPECT_EQ(shown(fields::kMinimumRule.name), QStringLiteral("not ticked"));
-    for (const auto& f : fields::kRates)
-        EXPECT_EQ(find<platform::FloatSpinEdit>(f.name)->value(), f.design) << f.name;
-    for (const auto& f : fields::kWholeOptions)
-        EXPECT_EQ(find<platform::SpinEdit>(f.name)->value(), f.design) << f.name;
+    for (const auto& o : kOptions) EXPECT_EQ(value(o.name), o.design) << o.name;
 
     const int height = outer().height();
     EXPECT_EQ(closeWindow(), "[c1]\r\nleft=520\r\ntop=166\r\nwidth=400\r\nheight=" +

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QUrl>
 
-#include "calculator/fields.h"
 #include "tests/calculator/window_fixture.h"
 
 namespace {

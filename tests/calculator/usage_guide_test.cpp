@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "calculator/fields.h"
 #include "tests/calculator/calculate_messages.h"
 #include "tests/calculator/window_fixture.h"
 
@@ -24,21 +23,11 @@ const QString kSellPrice = QStringLiteral("매도가를 기록하세요.");
 const QString kClosing = QStringLiteral(
     "\"계산하기\"를 클릭하여 입력된 값에 맞는 손익과 수수료등의 다양한 결과를 볼 수 있다.");
 
-// The options that the preparation step paints: r1 to r4.
-QStringList optionNames() {
-    QStringList names;
-    for (const auto& rate : fields::kRates) names << QString::fromLatin1(rate.name);
-    for (const auto& amount : fields::minimumRuleAmounts())
-        names << QString::fromLatin1(amount.name);
-    return names;
-}
+// The options that the preparation step paints, the rates and the minimum rule's amounts.
+const QStringList kPreparationFields{"r1", "r2", "r3", "r4"};
 
-// Every field a step may paint.
-QStringList guideFieldNames() {
-    QStringList names;
-    for (const auto& input : fields::kFirstPage.inputs) names << QString::fromLatin1(input.name);
-    return names + optionNames();
-}
+// Every field a step may paint: the quantity, the buy and the sell price, then the options.
+const QStringList kGuideFields = QStringList{"s1", "s2", "s3"} + kPreparationFields;
 
 // Records the reasons of the focus events a widget receives.
 class FocusReasons : public QObject {
@@ -90,7 +79,7 @@ protected:
     }
     QStringList yellowFields(QWidget* in) const {
         QStringList out;
-        for (const QString& name : guideFieldNames())
+        for (const QString& name : kGuideFields)
             if (yellow(in->findChild<QWidget*>(name))) out << name;
         return out;
     }
@@ -117,7 +106,7 @@ TEST_F(UsageGuideTest, EachStepMarksItsItemPaintsExplainsAndFocuses) {
         const char* focusAfter;  // nullptr: where it was
         Layout layout;
     } steps[] = {
-        {"N18", optionNames(), {kPreparation}, true, "r1", PanelAfter},
+        {"N18", kPreparationFields, {kPreparation}, true, "r1", PanelAfter},
         {"N110", {"s1"}, {kQuantity}, false, "s1", PagesAfter},
         {"N22", {"s2"}, {kBuyPrice}, false, "s2", PagesAfter},
         {"N32", {"s3"}, {kSellPrice}, false, "s3", PagesAfter},
@@ -168,12 +157,12 @@ TEST_F(UsageGuideTest, OneDefaultItemAndEveryStepExplainsAgain) {
     take("N32");
     EXPECT_EQ(services.texts("message"), QStringList({kSellPrice, kSellPrice}));
     EXPECT_EQ(defaultItem(), QStringLiteral("N32"));
-    EXPECT_EQ(yellowFields(), QStringList({"s2", "s3"}) + optionNames());
+    EXPECT_EQ(yellowFields(), QStringList({"s2", "s3"}) + kPreparationFields);
 }
 
 TEST_F(UsageGuideTest, HighlightLastsUntilTheProgramEnds) {
     for (const char* item : {"N18", "N110", "N22", "N32"}) take(item);
-    const QStringList all = guideFieldNames();
+    const QStringList all = kGuideFields;
     EXPECT_EQ(yellowFields(), all);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);

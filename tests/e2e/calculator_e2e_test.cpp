@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "calculator/fields.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/c_locale.h"
 #include "tests/support/file_size_limit.h"
@@ -152,10 +151,6 @@ TEST_F(Calculator, CalculatesAndKeepsItsRatesOnAGermanDesktop) {
 
 namespace {
 
-QByteArray keyLine(const char* key, const QByteArray& value) {
-    return QByteArray(key) + '=' + value + "\r\n";
-}
-
 // "x,y" of a window's place on the screen.
 QString windowPlace(const QString& window) {
     const QString info = xdotool({"getwindowgeometry", window});
@@ -175,13 +170,10 @@ TEST_F(Calculator, RemembersItsPlaceAndOptionsInTheSettingsFileBesideIt) {
     const int menuBar = height.captured(1).toInt() - 496;
 
     // A file of the user's: a comment, a section of someone else's, the keys in another order.
-    QByteArray file = "; kept as it is\r\n[other]\r\nr1=9\r\n\r\n[c1]\r\n";
-    file += keyLine(fields::kWholeOptions.back().key, "7");
-    for (auto f = fields::kWholeOptions.rbegin() + 1; f != fields::kWholeOptions.rend(); ++f)
-        file += keyLine(f->key, QByteArray::number(f->design));
-    for (auto f = fields::kRates.rbegin(); f != fields::kRates.rend(); ++f)
-        file += keyLine(f->key, f == fields::kRates.rbegin() ? "0.5" : "0.015");
-    file += keyLine(fields::kMinimumRule.key, "1");
+    QByteArray file =
+        "; kept as it is\r\n[other]\r\nr1=9\r\n\r\n[c1]\r\nr13=7\r\nr12=2\r\n"
+        "r11=50\r\nr10=25\r\nr9=5\r\nr8=10\r\nr7=75\r\nr6=50\r\nr5=25\r\nr4=500\r\n"
+        "r3=200000\r\nr2=0.5\r\nr1=0.015\r\ncheckbox1=1\r\n";
     file += "height=" + height.captured(1).toLatin1() + "\r\nwidth=400\r\ntop=50\r\nleft=30\r\n";
     writeSettings(file);
 
