@@ -28,12 +28,15 @@ ensure_packages() {
 
 jobs=$(nproc)
 
+# Each command builds in folders of its own and names every option, so that neither keeps
+# options the other left in a folder.
 case "${1:-}" in
 run)
     ensure_packages
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
-    cmake --build build/release -j "$jobs" --target kv_cal lum_uninstall
-    exec build/release/calculator/kv_cal
+    cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF \
+        -DKV_WERROR=OFF -DKV_SANITIZE=OFF -DKV_FUZZ=OFF
+    cmake --build build/run -j "$jobs" --target kv_cal lum_uninstall
+    exec build/run/calculator/kv_cal
     ;;
 test)
     ensure_packages
@@ -41,13 +44,15 @@ test)
     find bench calculator platform tests uninstaller -name '*.cpp' -o -name '*.h' |
         xargs clang-format --dry-run --Werror
     # The optimised build too: some warnings only show there.
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_WERROR=ON
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON \
+        -DKV_WERROR=ON -DKV_SANITIZE=OFF -DKV_FUZZ=OFF
     cmake --build build/release -j "$jobs"
-    cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WERROR=ON
+    cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_TESTS=ON -DKV_BENCH=ON \
+        -DKV_WERROR=ON -DKV_SANITIZE=ON -DKV_FUZZ=OFF
     cmake --build build/asan -j "$jobs"
     # The fuzz targets need clang's libFuzzer: a build of their own.
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DKV_FUZZ=ON -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WERROR=ON
+        -DKV_FUZZ=ON -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WERROR=ON -DKV_SANITIZE=OFF
     cmake --build build/fuzz -j "$jobs" --target fuzz_targets
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

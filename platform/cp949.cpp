@@ -2,16 +2,13 @@
 
 #include <iconv.h>
 
-#include <QByteArray>
-#include <cerrno>
-
 namespace platform {
 
 namespace {
 
 class Converter {
 public:
-    Converter() : cd_(iconv_open("UTF-8", "CP949")) {}
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (valid()) iconv_close(cd_);
     }
@@ -19,7 +16,21 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() const { return cd_; }
+
+    // All of `bytes`, into at most `room` bytes; nothing when a byte or character has no
+    // counterpart.
+    std::optional<QByteArray> convert(QByteArrayView bytes, qsizetype room) const {
+        if (!valid()) return std::nullopt;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        QByteArray out(room, Qt::Uninitialized);
+        char* in = const_cast<char*>(bytes.data());
+        size_t inLeft = size_t(bytes.size());
+        char* to = out.data();
+        size_t toLeft = size_t(out.size());
+        if (iconv(cd_, &in, &inLeft, &to, &toLeft) == size_t(-1)) return std::nullopt;
+        out.truncate(out.size() - qsizetype(toLeft));
+        return out;
+    }
 
 private:
     iconv_t cd_;
@@ -27,20 +38,23 @@ private:
 
 }  // namespace
 
+// Opening a converter costs more than converting a line: one per thread and direction.
+
 std::optional<QString> decodeCp949(QByteArrayView bytes) {
-    // Opening a converter costs more than decoding a line: one per thread, reset each time.
-    thread_local const Converter converter;
-    if (!converter.valid()) return std::nullopt;
-    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+    thread_local const Converter toUtf8("UTF-8", "CP949");
     // One code page 949 character never takes more than three bytes of UTF-8.
-    QByteArray out(bytes.size() * 3 / 2 + 4, Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    char* to = out.data();
-    size_t toLeft = size_t(out.size());
-    if (iconv(converter.get(), &in, &inLeft, &to, &toLeft) == size_t(-1)) return std::nullopt;
-    out.truncate(out.size() - qsizetype(toLeft));
-    return QString::fromUtf8(out);
+    const auto utf8 = toUtf8.convert(bytes, bytes.size() * 3 / 2 + 4);
+    if (!utf8) return std::nullopt;
+    return QString::fromUtf8(*utf8);
+}
+
+std::optional<QByteArray> encodeCp949(QStringView text) {
+    thread_local const Converter fromUtf8("CP949", "UTF-8");
+    // Qt's UTF-8 would turn a lone surrogate into "?".
+    if (!text.isValidUtf16()) return std::nullopt;
+    const QByteArray utf8 = text.toUtf8();
+    // No character takes more bytes in code page 949 than in UTF-8.
+    return fromUtf8.convert(utf8, utf8.size() + 4);
 }
 
 }  // namespace platform

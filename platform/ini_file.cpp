@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/cp949.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 
@@ -23,13 +24,33 @@ QByteArrayView trimmed(QByteArrayView s) {
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-// Only A to Z fold: the bytes of code page 949 text stay as they are.
-bool sameName(QByteArrayView a, const QString& b) {
+// Only A to Z fold, never the second byte of a double-byte character.
+bool sameName(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (b[i].unicode() > 0x7F || asciiLower(a[i]) != asciiLower(char(b[i].unicode())))
-            return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+        if (isCp949LeadByte(a[i]) && i + 1 < a.size()) {
+            ++i;
+            if (a[i] != b[i]) return false;
+        }
+    }
     return true;
+}
+
+// The file's bytes for a name or value; a character the code page lacks is written as "?".
+QByteArray cp949Bytes(const QString& text) {
+    if (auto bytes = encodeCp949(text)) return *bytes;
+    QByteArray out;
+    for (const char32_t c : text.toUcs4())
+        out += encodeCp949(QString::fromUcs4(&c, 1)).value_or("?");
+    return out;
+}
+
+// The bytes of the first `count` characters.
+QByteArrayView firstCharacters(QByteArrayView text, qsizetype count) {
+    qsizetype end = 0;
+    for (; count > 0 && end < text.size(); --count) end += isCp949LeadByte(text[end]) ? 2 : 1;
+    return text.first(std::min(end, text.size()));
 }
 
 // The name of a section header "[name]", or nothing for any other line.
@@ -67,7 +88,8 @@ QByteArrayView IniFile::line(qsizetype i) const {
     return text;
 }
 
-IniFile::Place IniFile::find(const QString& section, const QString& key) const {
+IniFile::Place IniFile::find(const QString& sectionText, const QString& keyText) const {
+    const QByteArray section = cp949Bytes(sectionText), key = cp949Bytes(keyText);
     Place p;
     for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
         const QByteArrayView line = this->line(i);
@@ -89,8 +111,7 @@ IniFile::Place IniFile::find(const QString& section, const QString& key) const {
 std::optional<QString> IniFile::readString(const QString& section, const QString& key) const {
     const Place p = find(section, key);
     if (p.key < 0) return std::nullopt;
-    const QByteArrayView value = entry(line(p.key))->value;
-    return QString::fromLatin1(value.first(std::min(kMaxValue, value.size())));
+    return decodeCp949(firstCharacters(entry(line(p.key))->value, kMaxValue));
 }
 
 int32_t IniFile::readInteger(const QString& section, const QString& key, int32_t fallback) const {
@@ -115,14 +136,14 @@ double IniFile::readFloat(const QString& section, const QString& key, double fal
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    const QByteArray line = key.toLatin1() + '=' + value.toLatin1();
+    const QByteArray line = cp949Bytes(key) + '=' + cp949Bytes(value);
     const Place p = find(section, key);
     if (p.key >= 0) {
         lines_[size_t(p.key)] = line;
     } else if (p.section >= 0) {
         lines_.insert(lines_.begin() + p.end + 1, line);
     } else {
-        lines_.push_back('[' + section.toLatin1() + ']');
+        lines_.push_back('[' + cp949Bytes(section) + ']');
         lines_.push_back(line);
     }
 }
@@ -137,7 +158,10 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
 
 void IniFile::writeFloat(const QString& section, const QString& key, double value,
                          const FormatSettings& fs) {
-    writeString(section, key, generalText(value, fs));
+    // A separator the code page lacks would come back as "?"; "." reads under every one.
+    FormatSettings written = fs;
+    if (!encodeCp949(QStringView(&fs.decimal, 1))) written.decimal = QLatin1Char('.');
+    writeString(section, key, generalText(value, written));
 }
 
 QByteArray IniFile::text() const {

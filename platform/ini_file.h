@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// An INI file of code page 949 text, read once when opened and written by commit().
+// An INI file of code page 949 text, read once when opened and written by commit(). Names
+// and values are read and written in that code page; a character it lacks is written as "?".
 // Section and key names match ASCII letters in either case, blanks around names, "=" and
 // values do not count, and the first matching section and key win. A write replaces its key's
 // line where it stands, else appends the key to its section, else appends the section; every
@@ -24,7 +25,8 @@ public:
     // As if the file held `text`.
     IniFile(QString path, QByteArrayView text);
 
-    // The value as written, at most 2,047 characters; nothing when the key is missing.
+    // The value as written, at most 2,047 characters; nothing when the key is missing or its
+    // value is no code page 949 text.
     std::optional<QString> readString(const QString& section, const QString& key) const;
     // A whole-number text, else the fallback.
     int32_t readInteger(const QString& section, const QString& key, int32_t fallback) const;
@@ -38,7 +40,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int32_t value);
     void writeBool(const QString& section, const QString& key, bool value);
-    // The general float text with the given separator.
+    // The general float text with the given separator, or with "." where the code page lacks
+    // it (readFloat() takes "." under every separator).
     void writeFloat(const QString& section, const QString& key, double value,
                     const FormatSettings& fs);
 

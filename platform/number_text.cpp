@@ -15,8 +15,14 @@ namespace platform {
 
 namespace {
 
-FormatSettings fromLocale() {
-    const QLocale locale = QLocale::system();
+std::optional<FormatSettings>& pinned() {
+    static std::optional<FormatSettings> fs;
+    return fs;
+}
+
+}  // namespace
+
+FormatSettings FormatSettings::of(const QLocale& locale) {
     FormatSettings fs;
     const QString dec = locale.decimalPoint();
     const QString group = locale.groupSeparator();
@@ -25,16 +31,9 @@ FormatSettings fromLocale() {
     return fs;
 }
 
-std::optional<FormatSettings>& pinned() {
-    static std::optional<FormatSettings> fs;
-    return fs;
-}
-
-}  // namespace
-
 FormatSettings FormatSettings::system() {
     std::optional<FormatSettings>& fs = pinned();
-    if (!fs) fs = fromLocale();
+    if (!fs) fs = of(QLocale::system());
     return *fs;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class QLocale;
+
 namespace platform {
 
 // The separators of the user's regional settings; tests pass their own.
@@ -17,6 +19,9 @@ struct FormatSettings {
     // read once, unless a program or test has pinned others.
     static FormatSettings system();
     static void pin(const FormatSettings& fs);
+    // The separators of a locale, as system() takes those of the system's; a separator of
+    // more than one character leaves the Korean one.
+    static FormatSettings of(const QLocale& locale);
 };
 
 // Whole-number text: leading blanks, then a signed decimal in the 32-bit range, or

@@ -90,6 +90,30 @@ protected:
     QString window;
 };
 
+// The environment of a desktop in one language.
+QProcessEnvironment desktopIn(const char* language) {
+    QProcessEnvironment environment = pinnedEnvironment();
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(language));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(language));
+    return environment;
+}
+
+// What the C library's `locale` says there: a locale neither installed nor compiled into
+// LOCPATH would leave a program in C without a word.
+QByteArray localeSays(const QProcessEnvironment& environment, const QStringList& arguments) {
+    QProcess locale;
+    locale.setProcessEnvironment(environment);
+    locale.start(QStringLiteral("locale"), arguments);
+    if (!locale.waitForFinished(10000)) return QByteArray();
+    return locale.readAllStandardOutput().trimmed() + locale.readAllStandardError().trimmed();
+}
+
+// A trade of 100 shares bought at 10000 and sold at 11000, calculated; the net profit is six
+// fields on from the sell price.
+const QStringList kTrade = {"1", "0",   "0", "Tab", "1", "0", "0", "0",
+                            "0", "Tab", "1", "1",   "0", "0", "0", "Return"};
+const QStringList kCopyNetProfit = {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"};
+
 }  // namespace
 
 TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
@@ -124,29 +148,43 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
 // program's separators are the German ones: amounts grouped with ".", rates with ",".
 TEST_F(Calculator, CalculatesAndKeepsItsRatesOnAGermanDesktop) {
     using testing_support::kGermanLocale;
-    QProcessEnvironment german = pinnedEnvironment();
-    german.insert(QStringLiteral("LANG"), QString::fromLatin1(kGermanLocale));
-    german.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(kGermanLocale));
-    // The program's C library has the German locale, installed or compiled into LOCPATH: a
-    // missing one would leave it in C without a word.
-    QProcess locale;
-    locale.setProcessEnvironment(german);
-    locale.start(QStringLiteral("locale"), {QStringLiteral("decimal_point")});
-    ASSERT_TRUE(locale.waitForFinished(10000));
-    ASSERT_EQ(locale.readAllStandardOutput().trimmed(), QByteArray(","))
-        << kGermanLocale << " is not in effect: " << locale.readAllStandardError().toStdString();
+    const QProcessEnvironment german = desktopIn(kGermanLocale);
+    ASSERT_EQ(localeSays(german, {"decimal_point"}), QByteArray(","))
+        << kGermanLocale << " is not in effect";
 
     process.setProcessEnvironment(german);
     start();
 
-    // The net profit, six fields on from the sell price; only commas come out while it has
-    // the focus, so it shows its German grouping.
-    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
-                       "0", "Return"});
-    EXPECT_EQ(copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
-              QStringLiteral("96.091"));
+    // Only commas come out of the net profit while it has the focus, so it shows its German
+    // grouping.
+    pressKeys(window, kTrade);
+    EXPECT_EQ(copiedBy(window, kCopyNetProfit), QStringLiteral("96.091"));
     closeByKey();
     EXPECT_TRUE(settings().contains("\r\nr1=0,029\r\nr2=0,3\r\n")) << settings().toStdString();
+}
+
+// A Persian desktop writes decimals with U+066B, which code page 949 lacks: the rates go into
+// the file with a point, and the next start reads them back.
+TEST_F(Calculator, KeepsItsRatesOnADesktopWhoseDecimalSeparatorTheFileCannotHold) {
+    const char* const persian = "fa_IR.UTF-8";
+    const QProcessEnvironment environment = desktopIn(persian);
+    ASSERT_EQ(localeSays(environment, {"-k", "territory"}), QByteArray("territory=\"Iran\""))
+        << persian << " is not in effect";
+    writeSettings("[c1]\r\nr1=0.015\r\nr2=0.5\r\n");
+
+    process.setProcessEnvironment(environment);
+    start();
+    // The net profit at the rates of the file, grouped with U+066C.
+    pressKeys(window, kTrade);
+    EXPECT_EQ(copiedBy(window, kCopyNetProfit), QStringLiteral("94\u066C185"));
+    // The commission rate on the options panel, with the Persian separator.
+    const int menuBar = windowSize(window).section(QLatin1Char('x'), 1, 1).toInt() - 496;
+    click(window, 139 + 44, menuBar + 4 + 16);
+    click(window, 109 + 30, menuBar + 43 + 52 + 10);
+    EXPECT_EQ(copiedBy(window, {"ctrl+a", "ctrl+c"}), QStringLiteral("0\u066B015"));
+    closeByKey();
+    EXPECT_TRUE(settings().startsWith("[c1]\r\nr1=0.015\r\nr2=0.5\r\n"))
+        << settings().toStdString();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp949.h"
 #include "platform/ini_file.h"
 #include "platform/text_lines.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -17,10 +18,12 @@ using fuzz::require;
 namespace {
 
 // A name of letters, digits and "_", as the program's keys and sections are; a few
-// programmed ones make matches with the text likely.
+// programmed ones make matches with the text likely, Korean ones among them (the second byte
+// of 갂 is "A", of 갵 "a").
 QString name(FuzzedDataProvider& in) {
-    static const char* const known[] = {"c1", "C1", "left", "LEFT", "r1", "checkbox1"};
-    if (in.ConsumeBool()) return QString::fromLatin1(known[in.ConsumeIntegralInRange(0, 5)]);
+    static const char* const known[] = {"c1", "C1", "left", "LEFT", "r1", "checkbox1", "갂", "갵"};
+    if (in.ConsumeBool())
+        return QString::fromUtf8(known[in.ConsumeIntegralInRange<size_t>(0, std::size(known) - 1)]);
     std::string s = in.ConsumeRandomLengthString(12);
     std::erase_if(s, [](char c) {
         return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -29,14 +32,17 @@ QString name(FuzzedDataProvider& in) {
     return QString::fromStdString(s.empty() ? std::string("k") : s);
 }
 
-// A value as the program writes them: printable ASCII, no blanks at either end.
+// A value as the program writes them: printable ASCII, no blanks at either end, perhaps Korean
+// text behind.
 QString value(FuzzedDataProvider& in) {
     std::string s = in.ConsumeRandomLengthString(40);
     std::erase_if(s, [](char c) { return c < 0x20 || c > 0x7E; });
     while (!s.empty() && s.front() == ' ') s.erase(s.begin());
     while (!s.empty() && s.back() == ' ') s.pop_back();
-    return QString::fromStdString(s);
+    return QString::fromStdString(s) + (in.ConsumeBool() ? QStringLiteral("한글") : QString());
 }
+
+QByteArray cp949(const QString& text) { return platform::encodeCp949(text).value(); }
 
 using Lines = std::vector<QByteArray>;
 
@@ -70,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const platform::IniFile again(QStringLiteral("cal.ini"), ini.text());
     require(again.readString(section, key) == written, "reads back what it wrote", shown);
 
-    const QByteArray line = key.toLatin1() + '=' + written.toLatin1();
+    const QByteArray line = cp949(key) + '=' + cp949(written);
     const Lines after = platform::splitLines(ini.text(), platform::ZeroByte::IsText);
     bool kept = false;
     if (after.size() == before.size()) {  // replaced where it stands
@@ -81,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             kept = after[i] == line && without(after, i) == before;
     } else if (after.size() == before.size() + 2) {  // a new section at the end
         Lines added = before;
-        added.push_back('[' + section.toLatin1() + ']');
+        added.push_back('[' + cp949(section) + ']');
         added.push_back(line);
         kept = after == added;
     }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/cp949.h"
 #include "platform/text_lines.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/support/cp949_encode.h"
 #include "uninstaller/path_list.h"
 
 using fuzz::require;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(list.lines[i].isEmpty(), "leaves an undecodable line empty", shown);
             continue;
         }
-        require(testing_support::encodeCp949(list.lines[i]) == line,
+        require(platform::encodeCp949(list.lines[i]) == line,
                 "decodes a line to what encodes back to it", shown);
         if (std::all_of(line.begin(), line.end(), [](char c) { return uint8_t(c) < 0x80; }))
             require(list.lines[i] == QString::fromLatin1(line), "keeps ASCII as it is", shown);

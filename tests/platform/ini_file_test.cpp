@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include "platform/error.h"
 #include "tests/support/korean.h"
@@ -92,6 +93,102 @@ TEST(IniFile, ReadsNumbersOrFallsBack) {
     EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r4"), 9, kKorean), 9);
     EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("r5"), 9, kKorean), 0.02);
     EXPECT_EQ(ini.readFloat(kSection, QStringLiteral("missing"), 9, kKorean), 9);
+}
+
+TEST(IniFile, ReadsAndWritesNamesAndValuesInCodePage949) {
+    struct Read {
+        QByteArray file;
+        QString key;
+        std::optional<QString> value;
+    } reads[] = {
+        {"[c1]\r\nk=\xc7\xd1\xb1\xdb\r\n", "k", "한글"},
+        {"[c1]\r\n\xc7\xd1=1\r\n", "한", "1"},
+        // the second byte of 갵 is "a": no letter of a name, so it never matches 갂's "A"
+        {"[c1]\r\n\x81\x61=1\r\n\x81\x41=2\r\n", "갂", "2"},
+        {"[c1]\r\n\x81\x61=1\r\n", "갂", std::nullopt},
+        // no code page 949 text: not read as something else
+        {"[c1]\r\nk=a\xff\r\n", "k", std::nullopt},
+        {"[c1]\r\nk=\xe9t\xe9\r\n", "k", std::nullopt},
+        {"[c1]\r\nk=\xc7\r\n", "k", std::nullopt},
+        // 2,047 characters, none of them cut in two
+        {"[c1]\r\nk=" + QByteArray("\xc7\xd1").repeated(3000) + "\r\n", "k",
+         QStringLiteral("한").repeated(2047)},
+        {"[c1]\r\nk=" + QByteArray(2046, '1') + "\xc7\xd1\xc7\xd1\r\n", "k",
+         QString(2046, QLatin1Char('1')) + QStringLiteral("한")},
+    };
+    for (const auto& c : reads)
+        EXPECT_EQ(IniFile(QStringLiteral("cal.ini"), c.file).readString(kSection, c.key), c.value)
+            << c.file.left(40).toHex().constData();
+
+    struct Write {
+        QByteArray before;
+        QString section, key, value;
+        QByteArray after;
+    } writes[] = {
+        {"", "c1", "k", "한글", "[c1]\r\nk=\xc7\xd1\xb1\xdb\r\n"},
+        {"", "메모", "한", "1", "[\xb8\xde\xb8\xf0]\r\n\xc7\xd1=1\r\n"},
+        {"[c1]\r\n\xc7\xd1=1\r\n", "c1", "한", "2", "[c1]\r\n\xc7\xd1=2\r\n"},
+        {"[\xb8\xde\xb8\xf0]\r\nk=1\r\n", "메모", "k", "2", "[\xb8\xde\xb8\xf0]\r\nk=2\r\n"},
+        {"[c1]\r\n\x81\x61=1\r\n", "c1", "갂", "2", "[c1]\r\n\x81\x61=1\r\n\x81\x41=2\r\n"},
+        // what the code page lacks
+        {"", "c1", "k", "0\u066B5 ₩", "[c1]\r\nk=0?5 ?\r\n"},
+        {"", "c1", "k", "😀한", "[c1]\r\nk=?\xc7\xd1\r\n"},
+    };
+    for (const auto& c : writes) {
+        IniFile ini(QStringLiteral("cal.ini"), c.before);
+        ini.writeString(c.section, c.key, c.value);
+        EXPECT_EQ(ini.text(), c.after) << c.value.toStdString();
+    }
+}
+
+TEST(IniFile, WritesARateWithASeparatorThatTheCodePageHoldsElseWithAPoint) {
+    struct Case {
+        char16_t decimal;
+        double value;
+        QByteArray line;
+    } cases[] = {
+        {u'.', 0.015, "r1=0.015"},
+        {u',', 0.015, "r1=0,015"},
+        {u'\u066B', 0.015, "r1=0.015"},  // Persian, Arabic, Pashto
+        {u'\u066B', 0.5, "r1=0.5"},
+        {u'\u066B', -1.5e-7, "r1=-1.5E-7"},
+        {u'\u066B', 2, "r1=2"},
+        {u'\u00B7', 0.5,
+         "r1=0\xa1\xa4"
+         "5"},  // a middle dot has its code page 949 form
+    };
+    for (const auto& c : cases) {
+        const FormatSettings fs{QChar(c.decimal), QLatin1Char(' ')};
+        IniFile ini(QStringLiteral("cal.ini"), QByteArrayView());
+        ini.writeFloat(kSection, QStringLiteral("r1"), c.value, fs);
+        EXPECT_EQ(ini.text(), "[c1]\r\n" + c.line + "\r\n") << c.line.toStdString();
+        EXPECT_EQ(IniFile(QStringLiteral("cal.ini"), ini.text())
+                      .readFloat(kSection, QStringLiteral("r1"), 9, fs),
+                  c.value)
+            << c.line.toStdString();
+    }
+}
+
+// Whatever separators the user's locale gives, the rates come back from the file unchanged.
+TEST(IniFile, RatesComeBackUnderEveryLocale) {
+    QStringList arabicSeparator;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const FormatSettings fs = FormatSettings::of(locale);
+        if (fs.decimal == QChar(u'\u066B')) arabicSeparator << locale.name();
+        const double rates[] = {0.029, 0.3, 0.015, 0.5, 12.345, 1.5e-7};
+        IniFile ini(QStringLiteral("cal.ini"), QByteArrayView());
+        for (size_t i = 0; i < std::size(rates); ++i)
+            ini.writeFloat(kSection, QStringLiteral("r%1").arg(i), rates[i], fs);
+        const IniFile again(QStringLiteral("cal.ini"), ini.text());
+        for (size_t i = 0; i < std::size(rates); ++i)
+            EXPECT_EQ(again.readFloat(kSection, QStringLiteral("r%1").arg(i), 9, fs), rates[i])
+                << locale.name().toStdString() << '\n'
+                << ini.text().toStdString();
+    }
+    // The separator no code page 949 text can hold is among them.
+    for (const char* name : {"fa_IR", "ar_SA", "ps_AF"})
+        EXPECT_TRUE(arabicSeparator.contains(QLatin1String(name))) << name;
 }
 
 TEST(IniFile, UnreadableFilesReadAsEmpty) {

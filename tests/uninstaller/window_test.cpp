@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cp949.h"
 #include "platform/gauge.h"
 #include "tests/support/box_answer.h"
-#include "tests/support/cp949_encode.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_services.h"
@@ -351,7 +351,7 @@ TEST(Form1, TheReportOfManyLongLeftoversFitsOnTheScreenWithItsButton) {
     for (int i = 0; i < 30; ++i) {
         const QString folder = QStringLiteral("%1 %2/%1 %2").arg(name).arg(i);
         installation.write(folder + "/keep.txt", "x");
-        lines.push_back(*testing_support::encodeCp949(installation.path(folder)));
+        lines.push_back(*platform::encodeCp949(installation.path(folder)));
     }
     program.write("deletememo.txt", listOf(lines));
     program.write("lum_check.txx", "");
