@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -253,22 +254,29 @@ TEST_F(Uninstaller, ReadsNothingFromTheCommandLine) {
 }
 
 TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) {
-    const std::string installation = box.makeUnnamableFolder("installation").toStdString() + '/';
+    const std::string installation = box.makeUnnamableFolder("installation").toStdString();
     const std::string temporary = box.makeUnnamableFolder("tmp").toStdString() + '/';
-    for (const char* name : {"lum_uninstall", "deletememo.txt"})
-        fs::copy_file((root + "kv/" + name).toStdString(), installation + name);
+    for (const char* name : {"lum_uninstall", "kv_cal", "cal.ini"})
+        fs::copy_file((root + "kv/" + name).toStdString(), installation + '/' + name);
+    // The list names the installation byte for byte, as an archive unpacked here left it, its
+    // folder last.
+    QByteArray list = box.read("kv/deletememo.txt");
+    for (const char* name : {"/kv_cal", "/cal.ini", "/lum_uninstall", "/deletememo.txt", ""})
+        list += QByteArray::fromStdString(installation + name) + "\r\n";
+    std::ofstream(installation + "/deletememo.txt", std::ios::binary) << list.toStdString();
     // Started through links: the system reports the folders' own bytes.
     fs::create_directory_symlink(installation, (root + "installation").toStdString());
     fs::create_directory_symlink(temporary, (root + "temporary").toStdString());
     program = root + "installation/lum_uninstall";
     start(root + "temporary");
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(first.processId()) + "/exe"),
-              fs::path(installation + "lum_uninstall"));
+              fs::path(installation + "/lum_uninstall"));
 
     ASSERT_TRUE(answerWith("Return", kConfirmTitle)) << "no confirmation, or it stayed";
     expectFirstRunEnded();
     ASSERT_FALSE(waitForWindow(kReportTitle, kPatience).isEmpty()) << "no completion box";
     EXPECT_FALSE(box.exists("kv"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(installation))) << "the installation stayed";
     EXPECT_TRUE(box.exists("kept/남길파일.txt"));
     std::vector<fs::path> made;
     for (const auto& entry : fs::recursive_directory_iterator(temporary)) made.push_back(entry);
@@ -276,7 +284,6 @@ TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) 
     ASSERT_EQ(made.size(), 4u);
     for (const char* name : {"deletememo.txt", "lum_check.txx", "lum_uninstall"})
         EXPECT_TRUE(fs::is_regular_file(made[0] / name)) << name;
-    EXPECT_TRUE(fs::is_regular_file(installation + "lum_uninstall"));
 
     ASSERT_TRUE(answerWith("Return", kReportTitle));
     EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))

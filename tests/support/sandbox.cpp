@@ -1,13 +1,48 @@
 #include "tests/support/sandbox.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <stdexcept>
 
 namespace testing_support {
+
+namespace {
+
+// Empties a folder by descriptors, so that no name is too long or beyond Qt.
+void removeInside(int folder) {
+    DIR* entries = ::fdopendir(::dup(folder));
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (::unlinkat(folder, name, 0) == 0) continue;
+        const int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) continue;
+        ::fchmod(inner, 0700);  // a folder a test made unwritable
+        removeInside(inner);
+        ::close(inner);
+        ::unlinkat(folder, name, AT_REMOVEDIR);
+    }
+    ::closedir(entries);
+}
+
+}  // namespace
+
+Sandbox::~Sandbox() {
+    if (!dir_.isValid()) return;
+    const int folder =
+        ::open(QFile::encodeName(dir_.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    removeInside(folder);
+    ::close(folder);
+}
 
 QString Sandbox::path(const QString& name) const {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");

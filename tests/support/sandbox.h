@@ -7,9 +7,15 @@
 
 namespace testing_support {
 
-// A temporary folder of real files, removed with everything in it at the end.
+// A temporary folder of real files, removed with everything in it at the end, names Qt cannot
+// hold and paths too long for one call included.
 class Sandbox {
 public:
+    Sandbox() = default;
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
     // The full path of a name inside; a trailing "/" is kept.
     QString path(const QString& name = {}) const;
     // Writes a file, making its folders as needed.
