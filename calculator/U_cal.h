@@ -202,8 +202,9 @@ private:
     // The options of the options panel, read afresh.
     calc::CostOptions costOptions() const;
     void scrollPagesToTop();
-    // Settings file: the window's outer size, frame included, and its path.
-    QString settingsPath() const;
+    // Settings file: the file as it stands (empty without the program's folder), and the
+    // window's outer size, frame included.
+    platform::IniFile settingsFile() const;
     void fitSizeFromSettings();
     // The whole-number options within, from the settings file.
     void readWholeOptions(const platform::IniFile& ini, const QWidget* within);

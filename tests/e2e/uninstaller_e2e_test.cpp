@@ -3,6 +3,7 @@
 // child, so it is found, and waited for, by its program file in the sandbox.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -288,4 +290,40 @@ TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) 
     ASSERT_TRUE(answerWith("Return", kReportTitle));
     EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
         << "the copy did not end";
+}
+
+TEST_F(Uninstaller, WithoutAFolderKnownToBeItsOwnItEndsAsWithoutAList) {
+    // An installation nested deeper than the system reports a program's path.
+    const testing_support::DeepFolder deep(box, 4200);
+    ASSERT_GT(deep.path().size(), 4095);
+    ASSERT_EQ(::access(deep.path().constData(), F_OK) == 0 ? 0 : errno, ENAMETOOLONG);
+    deep.write("lum_uninstall", box.read("kv/lum_uninstall"), 0700);
+    // The list and the marker: a run taking the current folder for its own would delete the
+    // file at once, without asking.
+    const QByteArray list = QFile::encodeName(root + "kept/남길파일.txt") + "\r\n";
+    deep.write("deletememo.txt", list);
+    deep.write("lum_check.txx", list);
+    // Started by a relative path from there, as from a shell in that folder.
+    first.setChildProcessModifier([&deep] {
+        if (!deep.enter()) ::_exit(98);
+    });
+    program = QStringLiteral("./lum_uninstall");
+    start(root + "tmp");
+    EXPECT_EQ(testing_support::programFileError(first.processId()), ENAMETOOLONG)
+        << "the system reports where the program lies";
+
+    bool boxShown = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            boxShown = boxShown || hasWindow(kConfirmTitle) || hasWindow(kReportTitle);
+            return first.state() == QProcess::NotRunning;
+        },
+        kPatienceMs))
+        << "it did not end by itself";
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(box.exists("kept/남길파일.txt"));
+    EXPECT_EQ(deep.entries(), QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
+    EXPECT_EQ(QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
