@@ -117,7 +117,7 @@ void Tf_cal::buildHiddenPages() {
     bindHiddenPageHandlers();
     // Made after FormCreate, they read their target options from the settings file now.
     const std::optional<platform::IniFile> ini =
-        formCreated_ ? std::optional<platform::IniFile>(settingsPath()) : std::nullopt;
+        formCreated_ ? std::optional<platform::IniFile>(settingsFile()) : std::nullopt;
     for (QWidget* page : {ui->TabSheet2, ui->TabSheet3}) {
         applyDesignFonts(*ui, page);
         bindResultSeparators(page);

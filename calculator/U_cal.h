@@ -206,8 +206,8 @@ private:
     QSize designSize() const;
     // The inner width that keeps the outer width at 400 or more.
     static int widthRule(int inner, int frame);
-    // Settings file: the window's outer size, frame included, and its path.
-    QString settingsPath() const;
+    // Settings file: the file as it stands (empty without the program's folder).
+    platform::IniFile settingsFile() const;
     // The inner size for the frame the window has now: the outer size read from the settings
     // file, else the design size, and the width rule.
     void fitSizeFromSettings();

@@ -15,7 +15,9 @@ constexpr int kStampLine = 11;
 }  // namespace
 
 void Tf_cal::N1111Click(QObject* Sender) {
-    QDir().mkdir(services_.programFolder() + kFolder);  // a folder that cannot be made is no matter
+    // A folder that cannot be made is no matter; without the program's folder none is made.
+    if (const QString folder = services_.programFolder(); !folder.isEmpty())
+        QDir().mkdir(folder + kFolder);
     scrollPagesToTop();
     platform::silently([&] {
         std::vector<platform::SpinEdit*> inputs;

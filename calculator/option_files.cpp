@@ -34,10 +34,12 @@ std::vector<platform::SpinEdit*> targetOptions(const Ui::Form& form) {
 }
 
 // The dialog starts in the option files' folder, made first if need be, and filters on them.
+// Without the program's folder it starts where Qt chooses and nothing is made.
 void prepare(platform::FileDialog& dialog, const QString& programFolder) {
     dialog.filter = kFilter;
-    dialog.folder = programFolder + kFolder;
-    QDir().mkdir(dialog.folder);  // one level; a folder that cannot be made is no matter
+    dialog.folder = programFolder.isEmpty() ? QString() : programFolder + kFolder;
+    if (!dialog.folder.isEmpty())
+        QDir().mkdir(dialog.folder);  // one level; a folder that cannot be made is no matter
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "calculator/U_cal.h"
 #include "calculator/fields.h"
 #include "calculator/form.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/spin_edit.h"
 
 namespace {
 
+const QString kFileName = QStringLiteral("cal.ini");
 const QString kSection = QStringLiteral("c1");
 const QString kLeft = QStringLiteral("left");
 const QString kTop = QStringLiteral("top");
@@ -22,13 +24,17 @@ int sizeOrNothing(int read, int screen) { return read >= 1 && read <= screen ? r
 
 }  // namespace
 
-QString Tf_cal::settingsPath() const {
-    return services_.programFolder() + QStringLiteral("cal.ini");
+platform::IniFile Tf_cal::settingsFile() const {
+    // With no folder known to be the program's own nothing is read: never a cal.ini that the
+    // current directory happens to hold.
+    const QString folder = services_.programFolder();
+    return folder.isEmpty() ? platform::IniFile(QString(), QByteArrayView())
+                            : platform::IniFile(folder + kFileName);
 }
 
 void Tf_cal::FormCreate(QObject*) {
     scrollPagesToTop();
-    const platform::IniFile ini(settingsPath());
+    const platform::IniFile ini = settingsFile();
     const QSize screen = services_.screenSize();
 
     // Each edge is read in turn, the current one standing in for a missing key. The window takes
@@ -83,7 +89,9 @@ void Tf_cal::fitSizeFromSettings() {
 }
 
 void Tf_cal::FormClose(QObject*) {
-    platform::IniFile ini(settingsPath());
+    // Without the program's own folder there is nowhere to keep the settings.
+    if (services_.programFolder().isEmpty()) throw platform::unableToWrite(kFileName);
+    platform::IniFile ini = settingsFile();
     // A minimised window still has its last normal place.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize outer = frameSize();

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "platform/error.h"
+#include "platform/folders.h"
 
 namespace platform {
 
@@ -20,16 +21,24 @@ std::optional<QByteArray> readFile(const QString& path, qint64 limit) {
 }
 
 void saveFile(const QString& path, QByteArrayView bytes) {
-    const QFileInfo target(path);
-    QSaveFile file(path);
+    // QSaveFile would follow a link by its text (linkedFile says where that goes wrong): it is
+    // handed the file the link leads to.
+    const QString real = linkedFile(path);
+    const QFileInfo target(real);
+    QSaveFile file(real);
     // Renaming over a read-only file would succeed where writing it must not.
-    const bool refused = target.exists() && (!target.isFile() || !target.isWritable());
+    const bool refused =
+        real.isEmpty() || (target.exists() && (!target.isFile() || !target.isWritable()));
     // A small text waits in Qt's buffer until the commit, which takes the file's name even when
     // writing it out fails (a full disk): it goes out first. A file never committed is thrown
     // away, the old one left as it was.
     if (refused || !file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() || !file.commit())
-        throw Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+        throw unableToWrite(path);
+}
+
+Error unableToWrite(const QString& path) {
+    return Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace platform

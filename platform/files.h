@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/error.h"
+
 namespace platform {
 
 // The first `limit` bytes of a regular file (all of it when the limit is negative); nothing
@@ -12,9 +14,12 @@ namespace platform {
 std::optional<QByteArray> readFile(const QString& path, qint64 limit = -1);
 
 // Replaces a file whole, never leaving it half-written: the bytes go to a temporary file
-// beside it that then takes its name. Fails with "Unable to write to <path>", the file as it
-// was, when the folder or a read-only file or a folder in its place refuses, or the disk takes
-// no more.
+// beside it that then takes its name; a link is kept and the file it leads to replaced. Fails
+// with "Unable to write to <path>", the file as it was, when the folder or a read-only file or
+// a folder in its place refuses, or the disk takes no more.
 void saveFile(const QString& path, QByteArrayView bytes);
+
+// The error of a file that cannot be written: "Unable to write to <path>".
+Error unableToWrite(const QString& path);
 
 }  // namespace platform

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -16,11 +14,6 @@ namespace platform {
 
 namespace {
 
-QString withSeparator(QString folder) {
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder;
-}
-
 // What a link holds, by its bytes; empty when it cannot be read.
 QByteArray linkTarget(const char* link) {
     QByteArray target(PATH_MAX, '\0');
@@ -31,6 +24,22 @@ QByteArray linkTarget(const char* link) {
         target.resize(target.size() * 2);
     }
 }
+
+// A path with every link and "." and ".." resolved, by its bytes; empty when it cannot be.
+QByteArray realPath(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    return real ? QByteArray(real.get()) : QByteArray();
+}
+
+// The real path of the folder a name lies in, the current one for a bare name.
+QByteArray realFolderOf(const QByteArray& name) {
+    const QByteArray folder = folderOf(name);
+    return realPath(folder.isEmpty() ? QByteArray("./") : folder);
+}
+
+// Further than this the system follows no chain of links either.
+constexpr int kMostLinks = 40;
 
 }  // namespace
 
@@ -57,21 +66,42 @@ QString reachableFolder(QByteArrayView bytes) {
 }
 
 QString runningProgramFolder() {
+    // The folder the system reports or none: a guess (the current directory, where a relative
+    // start leaves Qt's own search) would be anybody's folder.
     const QByteArray program = linkTarget("/proc/self/exe");
-    if (program.isEmpty()) {
-        // No /proc: Qt's own search, which may find nothing.
-        const QString qt = QCoreApplication::applicationDirPath();
-        return qt.isEmpty() ? QString() : withSeparator(QDir::fromNativeSeparators(qt));
-    }
-    return reachableFolder(folderOf(program));
+    return program.isEmpty() ? QString() : reachableFolder(folderOf(program));
 }
 
 QString systemTempFolder() {
     QByteArray folder = qgetenv("TMPDIR");
     if (folder.isEmpty()) folder = "/tmp";
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.constData(), nullptr),
-                                                           &std::free);
-    return real ? reachableFolder(real.get()) : QString();
+    const QByteArray real = realPath(folder);
+    return real.isEmpty() ? QString() : reachableFolder(real);
+}
+
+QString linkedFile(const QString& path) {
+    QByteArray name = QFile::encodeName(path);
+    int links = 0;
+    for (;;) {
+        const QByteArray target = linkTarget(name.constData());
+        if (target.isEmpty()) break;
+        // Links that go round: the path as it is, to fare as with no link followed at all.
+        if (++links > kMostLinks) return path;
+        if (target.startsWith('/')) {
+            name = target;
+        } else {
+            const QByteArray folder = realFolderOf(name);
+            if (folder.isEmpty()) return {};
+            name = folder + '/' + target;
+        }
+    }
+    if (links == 0) return path;
+    // Its folder by a name Qt reaches, whatever bytes it holds.
+    const QByteArray file = name.mid(name.lastIndexOf('/') + 1);
+    const QString folder = reachableFolder(realFolderOf(name));
+    const QString fileName = QFile::decodeName(file);
+    if (folder.isEmpty() || QFile::encodeName(fileName) != file) return {};
+    return folder + fileName;
 }
 
 }  // namespace platform

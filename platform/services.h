@@ -46,8 +46,8 @@ public:
     // Lets the window system handle the waiting events once.
     virtual void processEvents() = 0;
     // Both with their trailing separator, by a name Qt's file functions reach them by
-    // whatever bytes their paths hold (folders.h). The temporary folder is empty when the
-    // system names none that exists.
+    // whatever bytes their paths hold (folders.h). The program folder is empty when the system
+    // does not report the program's file, the temporary folder when it names none that exists.
     virtual QString programFolder() = 0;
     virtual QString tempFolder() = 0;
 };

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidgetItem>
 #include <QShowEvent>
 #include <QTimer>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/error.h"
 #include "ui_Form1.h"
@@ -37,6 +39,8 @@ private:
 };
 
 const QString kClosed = QStringLiteral("end");
+// Where a line of ListBox1 keeps the bytes the path list holds for it.
+constexpr int kLineBytes = Qt::UserRole;
 const QString kCannotCopy = QStringLiteral("임시 폴더에 복사하지 못해 삭제를 진행할 수 없습니다.");
 
 }  // namespace
@@ -147,16 +151,23 @@ void TForm1::deleteListedPaths() {
         bringIntoView();
         const std::optional<PathList> list = readPathList(services_.programFolder() + kPathList);
         ui->ListBox1->clear();
-        if (list) ui->ListBox1->addItems(list->lines);
+        // Each line keeps its bytes beside its text: a name on disk may be only those.
+        if (list)
+            for (qsizetype i = 0; i < list->lines.size(); ++i)
+                (new QListWidgetItem(list->lines[i], ui->ListBox1))
+                    ->setData(kLineBytes, list->bytes[size_t(i)]);
         const int count = ui->ListBox1->count();
         const GaugeCourse course = deletionCourse(count);
         startCourse(course);
+        std::vector<bool> named(size_t(count), false);
         for (int i = 0; i < count; ++i) {
-            const QString path = ui->ListBox1->item(i)->text();
-            platform::silently([&path] { deletePath(path); });
+            const QListWidgetItem& line = *ui->ListBox1->item(i);
+            platform::silently([&] {
+                named[size_t(i)] = deletePath(line.text(), line.data(kLineBytes).toByteArray());
+            });
             advanceGauge(course.stepsAfter[size_t(i)]);
         }
-        if (list) left = leftovers(*list);
+        if (list) left = leftovers(*list, named);
     }
     services_.message(deletionReport(left, reportRoom(services_.screenSize())));
 }

@@ -1,11 +1,11 @@
 #include "uninstaller/delete_path.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QByteArrayView>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSet>
 #include <algorithm>
@@ -26,13 +26,13 @@ enum class Trace {
 
 // A path from the root. Any other line would be read against the folder the copy happens to
 // work in, its private one in the temporary folder.
-bool isFullPath(const QString& line) { return line.startsWith(QLatin1Char('/')); }
+bool isFullPath(QByteArrayView name) { return name.startsWith('/'); }
 
-Trace traceOf(const QString& path) {
-    if (path.isEmpty()) return Trace::None;
-    if (!isFullPath(path)) return Trace::Unnamable;
+Trace traceOf(const QByteArray& name) {
+    if (name.isEmpty()) return Trace::None;
+    if (!isFullPath(name)) return Trace::Unnamable;
     struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) == 0) return Trace::Path;
+    if (::lstat(name.constData(), &info) == 0) return Trace::Path;
     switch (errno) {
         case ENOENT:
         case ENOTDIR:
@@ -44,37 +44,63 @@ Trace traceOf(const QString& path) {
     }
 }
 
+// The name on disk a line stands for, where it stands for something.
+struct Target {
+    Trace trace = Trace::None;
+    QByteArray name;
+};
+
+// A line names what its text names; where that is nothing, what its bytes name as they stand,
+// as a folder named in code page 949 by an archive unpacked here is named only by them.
+Target lookUp(const QString& text, const QByteArray& bytes) {
+    const QByteArray encoded = QFile::encodeName(text);
+    const Trace byText = traceOf(encoded);
+    if (byText == Trace::Path || bytes == encoded) return {byText, encoded};
+    const Trace byBytes = traceOf(bytes);
+    if (byBytes == Trace::Path) return {byBytes, bytes};
+    const bool unnamable = byText == Trace::Unnamable || byBytes == Trace::Unnamable;
+    return {unnamable ? Trace::Unnamable : Trace::None, {}};
+}
+
 QString lineName(qsizetype number) { return QStringLiteral("%1번째 줄").arg(number); }
 
 }  // namespace
 
-void deletePath(const QString& path) {
-    if (!isFullPath(path)) return;
-    const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        QFile::remove(path);
+bool deletePath(const QString& text, const QByteArray& bytes) {
+    const Target target = lookUp(text, bytes);
+    if (target.trace != Trace::Path) return false;
+    const char* name = target.name.constData();
+    struct stat info;
+    if (::lstat(name, &info) == 0 && S_ISDIR(info.st_mode))
+        ::rmdir(name);  // only an empty folder goes
     else
-        QDir().rmdir(path);
+        ::unlink(name);  // a link itself, never what it points to
+    return true;
 }
 
-QStringList leftovers(const PathList& list) {
+QStringList leftovers(const PathList& list, const std::vector<bool>& named) {
     QStringList left;
-    QSet<QString> named;
+    QSet<QString> shown;
     auto undecodable = list.undecodable.begin();
     for (qsizetype i = 0; i < list.lines.size(); ++i) {
         const qsizetype number = i + 1;
+        const QString& text = list.lines[i];
+        const Target target = lookUp(text, list.bytes[size_t(i)]);
         if (undecodable != list.undecodable.end() && *undecodable == number) {
             ++undecodable;
-            left << lineName(number);
+            // No text to show it by: what still stands, and a line that named nothing the
+            // program could act on, go by number.
+            const bool acted = size_t(i) < named.size() && named[size_t(i)];
+            if (target.trace != Trace::None || !acted) left << lineName(number);
             continue;
         }
-        switch (traceOf(list.lines[i])) {
+        switch (target.trace) {
             case Trace::None:
                 break;
             case Trace::Path:
-                if (!named.contains(list.lines[i])) {
-                    named.insert(list.lines[i]);
-                    left << list.lines[i];
+                if (!shown.contains(text)) {
+                    shown.insert(text);
+                    left << text;
                 }
                 break;
             case Trace::Unnamable:

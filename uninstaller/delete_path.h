@@ -1,26 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "uninstaller/path_list.h"
 
 namespace uninstaller {
 
-// Deletes what one line of the path list names: anything that is not a folder (a
-// link is removed itself, never what it points to); otherwise the folder, and only
-// when it is empty. An empty line, a line that is no full path or a name of nothing
-// does nothing. Failures are left for the caller to find with leftovers.
-void deletePath(const QString& path);
+// Deletes what one line of the path list names, its text and its bytes as the list holds them:
+// anything that is not a folder (a link is removed itself, never what it points to); otherwise
+// the folder, and only when it is empty. The line names what its text names and, where that is
+// nothing, what its bytes name as they stand. An empty line, a line that is no full path or a
+// name of nothing does nothing. Whether the line named something to act on; failures are left
+// for the caller to find with leftovers.
+bool deletePath(const QString& text, const QByteArray& bytes);
 
-// What the lines of a list left behind, in list order: each path that still stands for
-// something (a dangling link included), once, and "N번째 줄" for each line that names
-// nothing the program could act on (not code page 949, no full path, or longer than a path
-// may be).
-QStringList leftovers(const PathList& list);
+// What the lines of a list left behind, in list order, with whether each line named something
+// at its turn (deletePath; a line past the end of `named` did not): each path that still
+// stands for something (a dangling link included), once, by its text, and "N번째 줄" for each
+// line the program could not act on or whose text cannot show what still stands (not code
+// page 949, no full path, or longer than a path may be).
+QStringList leftovers(const PathList& list, const std::vector<bool>& named);
 
 // How much of a report fits on the screen: at most `items` leftovers, each at most
 // `width` pixels of `font` wide.

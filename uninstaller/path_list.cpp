@@ -12,6 +12,7 @@ PathList parsePathList(QByteArrayView text) {
         const std::optional<QString> path = platform::decodeCp949(line);
         list.lines << path.value_or(QString());
         if (!path) list.undecodable.push_back(list.lines.size());
+        list.bytes.push_back(line);
     }
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,9 @@ struct PathList {
     QStringList lines;
     // The numbers, from 1, of those lines.
     std::vector<qsizetype> undecodable;
+    // Each line's bytes as the file holds them, one for each line: a name on disk may be code page
+    // 949 bytes themselves (a folder an archive unpacked here left), which its text does not reach.
+    std::vector<QByteArray> bytes;
     bool operator==(const PathList&) const = default;
 };
 

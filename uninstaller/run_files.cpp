@@ -11,7 +11,9 @@ bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
 }  // namespace
 
 Run runFor(const QString& folder) {
-    if (!isFile(folder + kPathList)) return Run::None;
+    // A folder not known to be the program's own is none: never the current directory, where
+    // anybody's list could lie.
+    if (folder.isEmpty() || !isFile(folder + kPathList)) return Run::None;
     return isFile(folder + kMarker) ? Run::Deleting : Run::Confirming;
 }
 

@@ -19,7 +19,8 @@ enum class Run {
     Deleting,    // the copy, marker beside it: delete the listed paths
 };
 
-// Which run the files of a folder (with its trailing separator) select.
+// Which run the files of a folder (with its trailing separator) select; no folder (empty),
+// none.
 Run runFor(const QString& folder);
 
 // A new folder that only its owner may enter, inside the given one; it is never

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -114,6 +115,14 @@ TEST_F(ExternalValuesTest, ScrollsThePagesToTheTop) {
     window->N1111->trigger();
     for (const char* name : boxes)
         EXPECT_EQ(find<QScrollArea>(name)->verticalScrollBar()->value(), 0) << name;
+}
+
+TEST_F(ExternalValuesTest, WithoutTheProgramsFolderItMakesNoFolderAndStillCalculates) {
+    restartWithoutProgramFolder();
+    run({"", "100", "10000", "11000"});
+    EXPECT_EQ(text("e6"), QStringLiteral("96,091"));
+    EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST_F(ExternalValuesTest, AFolderThatCannotBeMadeIsNoMatter) {

@@ -207,3 +207,13 @@ TEST_F(OptionFilesTest, DefaultsResetOnlyTheNinePercentages) {
     EXPECT_EQ(after, costs);
     EXPECT_FALSE(QFileInfo::exists(folder()));
 }
+
+TEST_F(OptionFilesTest, WithoutTheProgramsFolderTheDialogsStartWhereQtChoosesAndMakeNothing) {
+    restartWithoutProgramFolder();
+    save(QString());
+    open(QString());
+    EXPECT_EQ(services.texts("save"), QStringList{"|" + kFilter + "|"});
+    EXPECT_EQ(services.texts("open"), QStringList{"|" + kFilter + "|"});
+    EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+}

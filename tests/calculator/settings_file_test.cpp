@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/number_text.h"
@@ -210,6 +211,24 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenShowsItsErrorAndTheWindowStillC
     EXPECT_EQ(services.texts("error"), QStringList{QStringLiteral("Unable to write to ") +
                                                    programFolder.path("gone/cal.ini")});
     EXPECT_FALSE(programFolder.exists("gone"));
+}
+
+TEST_F(SettingsFileTest, WithoutTheProgramsFolderNoFileIsReadAndTheCloseSaysNoneCanBeWritten) {
+    // The current folder holds a settings file, and it is not the program's.
+    const QByteArray file = "[c1]\r\nleft=30\r\ntop=50\r\nr1=0.5\r\nr13=7\r\n";
+    programFolder.write("cal.ini", file);
+    restartWithoutProgramFolder();
+    EXPECT_EQ(window->pos(), QPoint(520, 166));
+    EXPECT_EQ(find<platform::FloatSpinEdit>("r1")->value(), 0.029);
+    EXPECT_EQ(find<platform::SpinEdit>("r13")->value(), 3);
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(services.texts("error"), QStringList{QStringLiteral("Unable to write to cal.ini")});
+    EXPECT_EQ(programFolder.read("cal.ini"), file);
+    EXPECT_EQ(QDir(programFolder.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"cal.ini"});
 }
 
 TEST_F(SettingsFileTest, AFullDiskShowsItsErrorAndKeepsTheOldFile) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 #include "calculator/U_cal.h"
 #include "platform/spin_edit.h"
@@ -39,6 +41,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return window->findChild<QWidget*>(QStringLiteral("W1")); }));
+    }
+
+    // The next start where the system reports no folder for the program, started from the
+    // folder the other tests take for the program folder.
+    void restartWithoutProgramFolder() {
+        window.reset();
+        workingFolder.emplace(programFolder.path());
+        services.program.clear();
+        openWindow();
     }
 
     template <class T = QWidget>
@@ -83,4 +94,5 @@ protected:
     testing_support::Sandbox programFolder;
     testing_support::RecordingServices services;
     std::unique_ptr<Tf_cal> window;
+    std::optional<testing_support::WorkingFolder> workingFolder;
 };

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -413,4 +414,41 @@ TEST_F(Calculator, KeepsItsSettingsBesideItInAFolderWhoseNameIsNoUtf8) {
         if (entry.path().filename() == "cal.ini") settings.push_back(entry.path());
     EXPECT_EQ(settings, std::vector<fs::path>{inside + "cal.ini"});
     EXPECT_TRUE(rootSettings() == rootBefore) << "/cal.ini written";
+}
+
+TEST_F(Calculator, WithoutAFolderKnownToBeItsOwnItRunsOnTheDesignAndSaysItCannotKeepIt) {
+    // The program and a settings file nested deeper than the system reports a program's path.
+    testing_support::Sandbox box;
+    const testing_support::DeepFolder deep(box, 4200);
+    ASSERT_GT(deep.path().size(), 4095);
+    ASSERT_EQ(::access(deep.path().constData(), F_OK) == 0 ? 0 : errno, ENAMETOOLONG);
+    QFile binary(QStringLiteral(KV_CAL_BINARY));
+    ASSERT_TRUE(binary.open(QIODevice::ReadOnly));
+    deep.write("kv_cal", binary.readAll(), 0700);
+    const QByteArray file = "[c1]\r\nleft=30\r\ntop=50\r\nr1=0.5\r\n";
+    deep.write("cal.ini", file);
+    // Started by a relative path from there, as from a shell in that folder.
+    process.setWorkingDirectory(QString());
+    process.setChildProcessModifier([&deep] {
+        if (!deep.enter()) ::_exit(98);
+    });
+    program = QStringLiteral("./kv_cal");
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(testing_support::programFileError(process.processId()), ENAMETOOLONG)
+        << "the system reports where the program lies";
+    EXPECT_EQ(windowPlace(window), QStringLiteral("520,166"));
+    // The design commission rate: 290 and 319 won, not 0.5 %.
+    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
+                       "0", "Return"});
+    EXPECT_EQ(copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
+              QStringLiteral("96091"));
+
+    // The close says cal.ini cannot be written, and the program ends.
+    pressKeys(window, {"ctrl+Escape"});
+    const QString error = waitForWindow(kBoxTitle, 30s);
+    ASSERT_FALSE(error.isEmpty()) << "no error box";
+    endThroughBox(error);
+    EXPECT_EQ(deep.read("cal.ini"), file);
+    EXPECT_EQ(deep.entries(), QStringList({"cal.ini", "kv_cal"}));
 }

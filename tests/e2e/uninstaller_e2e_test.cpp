@@ -3,6 +3,7 @@
 // child, so it is found, and waited for, by its program file in the sandbox.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -253,22 +256,29 @@ TEST_F(Uninstaller, ReadsNothingFromTheCommandLine) {
 }
 
 TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) {
-    const std::string installation = box.makeUnnamableFolder("installation").toStdString() + '/';
+    const std::string installation = box.makeUnnamableFolder("installation").toStdString();
     const std::string temporary = box.makeUnnamableFolder("tmp").toStdString() + '/';
-    for (const char* name : {"lum_uninstall", "deletememo.txt"})
-        fs::copy_file((root + "kv/" + name).toStdString(), installation + name);
+    for (const char* name : {"lum_uninstall", "kv_cal", "cal.ini"})
+        fs::copy_file((root + "kv/" + name).toStdString(), installation + '/' + name);
+    // The list names the installation byte for byte, as an archive unpacked here left it, its
+    // folder last.
+    QByteArray list = box.read("kv/deletememo.txt");
+    for (const char* name : {"/kv_cal", "/cal.ini", "/lum_uninstall", "/deletememo.txt", ""})
+        list += QByteArray::fromStdString(installation + name) + "\r\n";
+    std::ofstream(installation + "/deletememo.txt", std::ios::binary) << list.toStdString();
     // Started through links: the system reports the folders' own bytes.
     fs::create_directory_symlink(installation, (root + "installation").toStdString());
     fs::create_directory_symlink(temporary, (root + "temporary").toStdString());
     program = root + "installation/lum_uninstall";
     start(root + "temporary");
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(first.processId()) + "/exe"),
-              fs::path(installation + "lum_uninstall"));
+              fs::path(installation + "/lum_uninstall"));
 
     ASSERT_TRUE(answerWith("Return", kConfirmTitle)) << "no confirmation, or it stayed";
     expectFirstRunEnded();
     ASSERT_FALSE(waitForWindow(kReportTitle, kPatience).isEmpty()) << "no completion box";
     EXPECT_FALSE(box.exists("kv"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(installation))) << "the installation stayed";
     EXPECT_TRUE(box.exists("kept/남길파일.txt"));
     std::vector<fs::path> made;
     for (const auto& entry : fs::recursive_directory_iterator(temporary)) made.push_back(entry);
@@ -276,9 +286,44 @@ TEST_F(Uninstaller, FromFoldersWhoseNamesAreNoUtf8TheCopyDeletesTheListedPaths) 
     ASSERT_EQ(made.size(), 4u);
     for (const char* name : {"deletememo.txt", "lum_check.txx", "lum_uninstall"})
         EXPECT_TRUE(fs::is_regular_file(made[0] / name)) << name;
-    EXPECT_TRUE(fs::is_regular_file(installation + "lum_uninstall"));
 
     ASSERT_TRUE(answerWith("Return", kReportTitle));
     EXPECT_TRUE(QTest::qWaitFor([&] { return processesRunningFrom(root).empty(); }, kPatienceMs))
         << "the copy did not end";
+}
+
+TEST_F(Uninstaller, WithoutAFolderKnownToBeItsOwnItEndsAsWithoutAList) {
+    // An installation nested deeper than the system reports a program's path.
+    const testing_support::DeepFolder deep(box, 4200);
+    ASSERT_GT(deep.path().size(), 4095);
+    ASSERT_EQ(::access(deep.path().constData(), F_OK) == 0 ? 0 : errno, ENAMETOOLONG);
+    deep.write("lum_uninstall", box.read("kv/lum_uninstall"), 0700);
+    // The list and the marker: a run taking the current folder for its own would delete the
+    // file at once, without asking.
+    const QByteArray list = QFile::encodeName(root + "kept/남길파일.txt") + "\r\n";
+    deep.write("deletememo.txt", list);
+    deep.write("lum_check.txx", list);
+    // Started by a relative path from there, as from a shell in that folder.
+    first.setChildProcessModifier([&deep] {
+        if (!deep.enter()) ::_exit(98);
+    });
+    program = QStringLiteral("./lum_uninstall");
+    start(root + "tmp");
+    EXPECT_EQ(testing_support::programFileError(first.processId()), ENAMETOOLONG)
+        << "the system reports where the program lies";
+
+    bool boxShown = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            boxShown = boxShown || hasWindow(kConfirmTitle) || hasWindow(kReportTitle);
+            return first.state() == QProcess::NotRunning;
+        },
+        kPatienceMs))
+        << "it did not end by itself";
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(box.exists("kept/남길파일.txt"));
+    EXPECT_EQ(deep.entries(), QStringList({"deletememo.txt", "lum_check.txx", "lum_uninstall"}));
+    EXPECT_EQ(QDir(root + "tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(split == std::vector<QByteArray>(expected.begin(), expected.end()),
             "splits at every line break", shown);
     require(list.lines.size() == qsizetype(split.size()), "keeps one path a line", shown);
+    require(list.bytes == split, "keeps each line's bytes", shown);
     require(std::is_sorted(list.undecodable.begin(), list.undecodable.end()) &&
                 std::adjacent_find(list.undecodable.begin(), list.undecodable.end()) ==
                     list.undecodable.end() &&

@@ -5,14 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/error.h"
+#include "platform/folders.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
 
 using namespace platform;
 using testing_support::Sandbox;
+namespace fs = std::filesystem;
 
 TEST(ReadFile, ReadsRegularFilesUpToTheLimit) {
     Sandbox box;
@@ -92,6 +101,95 @@ TEST(SaveFile, AFullDiskLeavesTheOldFileOrNoneAndSaysSo) {
             EXPECT_EQ(box.read("cal.ini"), c.saved ? text : old) << c.what;
         } else {
             EXPECT_TRUE(left.isEmpty()) << c.what << ": " << left.join(' ').toStdString();
+        }
+    }
+}
+
+namespace {
+
+// Every name below a folder, by its bytes, relative to it.
+std::set<std::string> everything(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.insert(entry.path().lexically_relative(folder).string());
+    return names;
+}
+
+std::string contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct LinkRow {
+    const char* what;
+    bool unnamable;  // the links lie in a folder Qt reaches as "/proc/self/fd/N/"
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it holds ("@" the box)
+    std::string written;                                     // below the box; empty: refused
+};
+
+}  // namespace
+
+TEST(SaveFile, SavesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
+    const std::string other = "other\xc7\xd1\xb1\xdb";
+    const LinkRow rows[] = {
+        {"a relative link from a folder Qt cannot name",
+         true,
+         {{"cal.ini", "../shared.ini"}},
+         "shared.ini"},
+        {"a relative link from a folder Qt names",
+         false,
+         {{"cal.ini", "../shared.ini"}},
+         "shared.ini"},
+        {"a chain of links",
+         true,
+         {{"cal.ini", "next.ini"}, {"next.ini", "../shared.ini"}},
+         "shared.ini"},
+        {"a link by its full path", true, {{"cal.ini", "@shared.ini"}}, "shared.ini"},
+        {"a link that leads nowhere yet", true, {{"cal.ini", "../sub/new.ini"}}, "sub/new.ini"},
+        {"a link into another folder Qt cannot name",
+         true,
+         {{"cal.ini", "../" + other + "/x.ini"}},
+         other + "/x.ini"},
+        {"a link to a folder", true, {{"cal.ini", "../sub"}}, ""},
+        {"a link into a folder that is not there", true, {{"cal.ini", "../gone/x.ini"}}, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Sandbox box;
+        const std::string root = box.path().toStdString();
+        box.write("shared.ini", "old");
+        box.makeFolder("sub");
+        box.makeFolder("plain");
+        box.makeUnnamableFolder("other");
+        const std::string folder =
+            row.unnamable ? box.makeUnnamableFolder("kv").toStdString() : root + "plain";
+        for (auto [link, target] : row.links) {
+            if (target.starts_with('@')) target = root + target.substr(1);
+            fs::create_symlink(target, folder + '/' + link);
+        }
+        const QString name = reachableFolder(QByteArray::fromStdString(folder));
+        ASSERT_EQ(name.startsWith(QStringLiteral("/proc/self/fd/")), row.unnamable)
+            << name.toStdString();
+        std::set<std::string> expected = everything(root);
+
+        try {
+            saveFile(name + "cal.ini", "new");
+            EXPECT_FALSE(row.written.empty()) << "saved";
+        } catch (const Error& e) {
+            EXPECT_TRUE(row.written.empty()) << e.message().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + name + "cal.ini");
+        }
+        if (!row.written.empty()) {
+            EXPECT_EQ(contents(root + row.written), "new");
+            expected.insert(row.written);
+        }
+        EXPECT_EQ(everything(root), expected) << "written elsewhere, or left a file behind";
+        for (auto [link, target] : row.links) {
+            if (target.starts_with('@')) target = root + target.substr(1);
+            EXPECT_EQ(fs::read_symlink(folder + '/' + link), fs::path(target)) << link;
+        }
+        if (row.written != "shared.ini") {
+            EXPECT_EQ(contents(root + "shared.ini"), "old");
         }
     }
 }

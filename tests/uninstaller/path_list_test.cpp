@@ -8,7 +8,7 @@
 
 using namespace uninstaller;
 
-TEST(ReadPathList, DecodesEachLineAndKeepsUndecodableLinesAsEmptyByNumber) {
+TEST(ReadPathList, DecodesEachLineKeepsItsBytesAndUndecodableLinesAsEmptyByNumber) {
     testing_support::Sandbox box;
     box.write("deletememo.txt", QByteArray::fromHex("2f6f70742f6b762f") +
                                     QByteArray::fromHex("c7d1b1db") +
@@ -17,6 +17,8 @@ TEST(ReadPathList, DecodesEachLineAndKeepsUndecodableLinesAsEmptyByNumber) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->lines, QStringList({"/opt/kv/한글", "", "", "/opt/kv"}));
     EXPECT_EQ(list->undecodable, std::vector<qsizetype>({2}));
+    EXPECT_EQ(list->bytes, std::vector<QByteArray>({"/opt/kv/\xc7\xd1\xb1\xdb",
+                                                    "/opt/kv/\xc9\xa1.txt", "", "/opt/kv"}));
 }
 
 TEST(ReadPathList, GivesNothingForAListThatCannotBeRead) {

@@ -39,6 +39,15 @@ TEST(RunFor, TheListAndTheMarkerBesideTheProgramChooseTheRun) {
     }
 }
 
+TEST(RunFor, NoFolderIsNoneWhateverTheCurrentOneHolds) {
+    Sandbox box;
+    box.write("deletememo.txt", "");
+    box.write("lum_check.txx", "");
+    ASSERT_EQ(runFor(box.path()), Run::Deleting);
+    const testing_support::WorkingFolder from(box.path());
+    EXPECT_EQ(runFor(QString()), Run::None);
+}
+
 TEST(MakePrivateFolder, MakesANewOwnerOnlyFolderEachTime) {
     Sandbox box;
     const QString first = makePrivateFolder(box.path());

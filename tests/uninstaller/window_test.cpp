@@ -9,8 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/cp949.h"
@@ -25,6 +28,7 @@
 using testing_support::RecordingServices;
 using testing_support::Sandbox;
 using Call = RecordingServices::Call;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -279,6 +283,36 @@ TEST(Form1, TheCopyDeletesTheListedPathsAndReportsWhatRemains) {
         EXPECT_EQ(form.pos(), QPoint(387, 384));
         expectClosingTimerArmed(form);
     }
+}
+
+TEST(Form1, TheCopyReachesByTheirBytesTheNamesAnUnpackedArchiveLeft) {
+    Machine m;
+    Sandbox installation;
+    // A folder named by the code page 949 bytes of "kv한글", and a file whose name is no code
+    // page 949 at all.
+    const std::string kv = installation.makeUnnamableFolder("kv").toStdString();
+    const std::string odd = installation.path().toStdString() + "\xc9\xa1.txt";
+    for (const std::string& file : {kv + "/kv_cal", kv + "/cal.ini", odd})
+        std::ofstream(file, std::ios::binary) << "x";
+    std::vector<QByteArray> lines;
+    for (const std::string& line : {kv + "/kv_cal", kv + "/cal.ini", odd, kv})
+        lines.push_back(QByteArray::fromStdString(line));
+    m.program.write("deletememo.txt", listOf(lines));
+    m.program.write("lum_check.txx", listOf(lines));
+    ASSERT_TRUE(fs::is_regular_file(kv + "/kv_cal"));
+    TForm1 form(m.services);
+    form.show();
+
+    EXPECT_EQ(m.services.texts("message"), QStringList{kDone});
+    for (const std::string& name : {kv + "/kv_cal", kv + "/cal.ini", odd, kv})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name;
+    // The list shows each line by its text; the one with none, as an empty line.
+    const QListWidget* list = form.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    EXPECT_EQ(shown,
+              QStringList({installation.path("kv한글/kv_cal"), installation.path("kv한글/cal.ini"),
+                           QString(), installation.path("kv한글")}));
 }
 
 TEST(Form1, LinesThatNameNothingItCanActOnAreLeftAndReportedByNumber) {
