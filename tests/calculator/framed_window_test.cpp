@@ -118,8 +118,10 @@ TEST_F(FramedWindowTest, TheOptionsPanelGivesTheFocusBackToTheFieldThatHadIt) {
         {"menu bar by mouse", [&] { clickBar("N16"); }},
         {"toolbar menu",
          [&] {
-             openToolbarMenu();
-             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+             // As the menu takes the keyboard, a busy X server can let the window manager see
+             // the window deactivated for a moment, which closes the menu at once: the user
+             // right-clicks again.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return openToolbarMenu(); }));
              choose(window->N7);
          }},
         {"usage guide",

@@ -131,8 +131,7 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     // A whole trade: the calculation runs without a word, and the buy total shows in its field
     // seven fields on, bare while it has the focus, copied from there. A box in between would
     // have taken those keys.
-    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
-                       "0", "Return"});
+    pressKeys(window, kTrade);
     EXPECT_EQ(
         copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
         QStringLiteral("1000000"));
@@ -439,10 +438,8 @@ TEST_F(Calculator, WithoutAFolderKnownToBeItsOwnItRunsOnTheDesignAndSaysItCannot
         << "the system reports where the program lies";
     EXPECT_EQ(windowPlace(window), QStringLiteral("520,166"));
     // The design commission rate: 290 and 319 won, not 0.5 %.
-    pressKeys(window, {"1", "0", "0", "Tab", "1", "0", "0", "0", "0", "Tab", "1", "1", "0", "0",
-                       "0", "Return"});
-    EXPECT_EQ(copiedBy(window, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "ctrl+c"}),
-              QStringLiteral("96091"));
+    pressKeys(window, kTrade);
+    EXPECT_EQ(copiedBy(window, kCopyNetProfit), QStringLiteral("96091"));
 
     // The close says cal.ini cannot be written, and the program ends.
     pressKeys(window, {"ctrl+Escape"});
