@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -191,11 +190,7 @@ void Tf_cal::buildMenus() {
     PopupMenu4->addMenu(nonvisual1)->setVisible(false);
     connect(ui->Panel3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu4->popup(ui->Panel3->mapToGlobal(pos)); });
-    platform::showKeyboardItem(*menuBar());
-    // F10 goes to the menu bar, as Alt does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        platform::runHandler(services_, [&] { platform::toggleMenuBarByKeyboard(*menuBar()); });
-    });
+    platform::workByKeyboard(*menuBar());
 }
 
 template <class Sender, class Signal>
@@ -329,14 +324,14 @@ bool Tf_cal::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // Enter belongs to the calculate command from every field of the window: keep any
-    // widget from claiming it before the shortcut is tried. In the menu bar it runs the item
-    // the keyboard is on.
+    // widget from claiming it before the shortcut is tried. With the keyboard on the menu bar
+    // it runs the bar's item.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
-            widget->window() == this) {
-            event->setAccepted(widget == menuBar() && menuBar()->activeAction());
+            widget->window() == this && !platform::keyboardItem(*menuBar())) {
+            event->ignore();
             return true;
         }
     }

@@ -33,10 +33,6 @@ protected:
         find(name)->setFocus(reason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == find(name); }));
     }
-    void setTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
-        for (const auto& [name, value] : texts)
-            find<platform::TextSpinBox>(name)->setText(QString::fromUtf8(value));
-    }
 };
 
 // The box of a guide step takes the activation, and with it the focus, from the field; the
@@ -123,10 +119,10 @@ TEST_F(FieldFocusTest, AFieldEnteredOtherThanByAClickHasItsTextSelected) {
     }
 }
 
-// Alt or F10 takes the keyboard to the menu bar's first item; arrows, Return and Esc work there
-// as in any menu bar, and Esc gives the field back untouched.
+// Alt or F10 takes the keyboard to the menu bar's first item, the calculate command: Right moves
+// to the options, Return runs the item, Esc gives the keys back to the field, which was never
+// left.
 TEST_F(FieldFocusTest, TheMenuBarIsReachableFromTheKeyboard) {
-    QMenuBar* bar = window->menuBar();
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(focused(), Qt::Key(key), modifiers);
     };
@@ -136,29 +132,27 @@ TEST_F(FieldFocusTest, TheMenuBarIsReachableFromTheKeyboard) {
     };
     for (const auto& [what, open] : openers) {
         SCOPED_TRACE(what);
-        setTexts({{"s2", "12500"}, {"s3", "0"}});
+        restart();
+        setTexts({{"s1", "0"}, {"s2", "12500"}, {"s3", "0"}});
         focusAndWait("s2");
         open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == bar; }));
-        EXPECT_EQ(bar->activeAction(), find<QAction>("N15"));
         press(Qt::Key_Right);
-        EXPECT_EQ(bar->activeAction(), find<QAction>("N16"));
         press(Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == find("s2"); }));
-        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(focused(), find("s2"));
         EXPECT_EQ(text("s3"), QStringLiteral("0"));  // the buy price was not left
-    }
+        EXPECT_TRUE(services.calls.empty());
+        QTest::keyClicks(focused(), QStringLiteral("7"));
+        EXPECT_EQ(text("s2"), QStringLiteral("7"));
 
-    // Return runs the item: the options command, then the calculate command.
-    press(Qt::Key_F10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == bar; }));
-    press(Qt::Key_Right);
-    press(Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find("Panel7")->isVisible(); }));
-    setTexts({{"s1", "0"}});
-    press(Qt::Key_Alt, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == bar; }));
-    press(Qt::Key_Return);
-    EXPECT_EQ(services.texts("message"),
-              QStringList{QStringLiteral("수량이 기록되지 않았습니다.")});
+        open();
+        press(Qt::Key_Return);
+        EXPECT_EQ(services.texts("message"),
+                  QStringList{QStringLiteral("수량이 기록되지 않았습니다.")});
+        EXPECT_FALSE(find("Panel7")->isVisible());
+
+        open();
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(find("Panel7")->isVisible());
+    }
 }

@@ -36,14 +36,14 @@ inline std::vector<Interruption> borrowingTheFocus(Tf_cal& window) {
              QAction* guide = window.findChild<QMenu*>(QStringLiteral("N17"))->menuAction();
              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(guide).center());
              ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+             // The first Esc leaves the keyboard on the menu's item.
              QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-             if (focused() == bar) QTest::keyClick(bar, Qt::Key_Escape);
+             QTest::keyClick(focused(), Qt::Key_Escape);
          }},
         {"menu bar by keyboard",
-         [&window, focused] {
+         [focused] {
              QTest::keyClick(focused(), Qt::Key_F10);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == window.menuBar(); }));
-             QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+             QTest::keyClick(focused(), Qt::Key_Escape);
          }},
         {"another window activated",
          [&window] {

@@ -64,6 +64,11 @@ protected:
         return o ? o->property("text").toString() : QString();
     }
 
+    // Sets the texts of spin edits, as a program would.
+    void setTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+        for (const auto& [name, value] : texts)
+            find<platform::TextSpinBox>(name)->setText(QString::fromUtf8(value));
+    }
     // Replaces a field's text by typing, as a user would.
     void type(const char* name, const QString& keys) {
         QWidget* w = find(name);

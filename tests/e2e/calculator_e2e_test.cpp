@@ -144,6 +144,17 @@ TEST_F(Calculator, CalculatesRefusesAndClosesAsAUserSeesIt) {
     EXPECT_EQ(process.exitCode(), 0);
 }
 
+// The menu bar takes the keys from the keyboard and gives them back without taking the focus
+// from the quantity: its text, selected as at every start, is replaced by the next digit.
+TEST_F(Calculator, TheMenuBarByKeyboardLeavesTheFieldAsItWas) {
+    start();
+    EXPECT_EQ(
+        copiedBy(window, {"alt", "Escape", "F10", "F10", "alt", "alt", "7", "ctrl+a", "ctrl+c"}),
+        QStringLiteral("7"));
+    pressKeys(window, {"ctrl+Escape"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+}
+
 // On a German desktop the C library writes and reads numbers with a decimal comma, and the
 // program's separators are the German ones: amounts grouped with ".", rates with ",".
 TEST_F(Calculator, CalculatesAndKeepsItsRatesOnAGermanDesktop) {
