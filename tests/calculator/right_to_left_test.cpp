@@ -47,6 +47,7 @@ QRect iconPlace(QToolButton& button) {
     for (int y = 0; y + icon.height() <= shown.height(); ++y)
         for (int x = 0; x + icon.width() <= shown.width(); ++x)
             if (showsAt(x, y)) return QRect(QPoint(x, y), icon.size());
+    ADD_FAILURE() << button.objectName().toStdString() << " shows no icon";
     return QRect();
 }
 
