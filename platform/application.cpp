@@ -34,7 +34,11 @@ Services& errorServices() { return g_errorServices ? *g_errorServices : qtServic
 void setErrorServices(Services* services) { g_errorServices = services; }
 
 Application::Application(int argc, char** argv)
-    : QApplication(programNameOnly(argc, argv), g_arguments) {}
+    : QApplication(programNameOnly(argc, argv), g_arguments) {
+    // Left to Qt (Auto), the direction follows QT_LAYOUT_DIRECTION of the latest translation,
+    // which mirrors the windows under Persian, Arabic or Hebrew. Set, it is ours for good.
+    setLayoutDirection(Qt::LeftToRight);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;

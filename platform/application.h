@@ -19,12 +19,14 @@ class Application : public QApplication {
 public:
     // Qt is handed the program's name alone: nothing else on the command line is read, Qt's
     // own options (-reverse, -style, -platform...) included. Its environment still counts.
+    // The texts are Korean, so the windows stand left to right under every language.
     Application(int argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Qt's own texts (a field's context menu, standard buttons) in the language of
     // `locale`, in place of any loaded before; false when Qt has no translation for it.
+    // A right-to-left language's translation leaves the windows as they are.
     bool loadQtTranslation(const QLocale& locale);
 
     // Ends the process with `code` once the event loop is done, leaving the widgets and Qt's
