@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +37,20 @@ TEST(ReadFile, ReadsRegularFilesUpToTheLimit) {
 
 TEST(SaveFile, ReplacesWholeOrRefusesAndKeepsTheOldBytes) {
     Sandbox box;
+    const std::string made = box.path("new.txt").toStdString();
+    const mode_t mask = ::umask(027);
     saveFile(box.path("new.txt"), "one\r\n");
+    ::umask(mask);
     EXPECT_EQ(box.read("new.txt"), QByteArray("one\r\n"));
+    using fs::perms;
+    EXPECT_EQ(fs::status(made).permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read)
+        << "as any file made there";
+    fs::permissions(made, perms::owner_read | perms::owner_write | perms::others_read);
     saveFile(box.path("new.txt"), "two");
     EXPECT_EQ(box.read("new.txt"), QByteArray("two"));
+    EXPECT_EQ(fs::status(made).permissions(),
+              perms::owner_read | perms::owner_write | perms::others_read);
 
     box.makeFolder("folder");
     box.write("locked.txt", "old");
