@@ -79,14 +79,13 @@ QString systemTempFolder() {
     return real.isEmpty() ? QString() : reachableFolder(real);
 }
 
-QString linkedFile(const QString& path) {
-    QByteArray name = QFile::encodeName(path);
-    int links = 0;
-    for (;;) {
+QByteArray linkedFile(const QByteArray& path) {
+    QByteArray name = path;
+    for (int links = 0;; ++links) {
         const QByteArray target = linkTarget(name.constData());
-        if (target.isEmpty()) break;
+        if (target.isEmpty()) return name;
         // Links that go round: the path as it is, to fare as with no link followed at all.
-        if (++links > kMostLinks) return path;
+        if (links == kMostLinks) return path;
         if (target.startsWith('/')) {
             name = target;
         } else {
@@ -95,13 +94,6 @@ QString linkedFile(const QString& path) {
             name = folder + '/' + target;
         }
     }
-    if (links == 0) return path;
-    // Its folder by a name Qt reaches, whatever bytes it holds.
-    const QByteArray file = name.mid(name.lastIndexOf('/') + 1);
-    const QString folder = reachableFolder(realFolderOf(name));
-    const QString fileName = QFile::decodeName(file);
-    if (folder.isEmpty() || QFile::encodeName(fileName) != file) return {};
-    return folder + fileName;
 }
 
 }  // namespace platform

@@ -20,12 +20,12 @@ QString reachableFolder(QByteArrayView folder);
 // when it reports none (no /proc, or a path longer than it gives), never a guess.
 QString runningProgramFolder();
 
-// The file a path comes to once the links it ends in are followed as the system follows them:
-// by the bytes each holds, a relative one read from the real path of the link's folder, the
-// folder named as reachableFolder names it. Qt reads a link as text and tidies its ".." away
-// by the letters, which in a folder reached as "/proc/self/fd/N/" leads into /proc. The path
-// itself when it is no link or the links go round; empty when the file cannot be named so.
-QString linkedFile(const QString& path);
+// The file a path comes to once the links it ends in are followed as the system follows them,
+// by its bytes, which need not be UTF-8: a relative link is read from the real path of the
+// link's folder. Qt reads a link as text and tidies its ".." away by the letters, which in a
+// folder reached as "/proc/self/fd/N/" leads into /proc. The path itself when it is no link or
+// the links go round; empty when a link's folder cannot be found.
+QByteArray linkedFile(const QByteArray& path);
 
 // The system's folder for temporary files (TMPDIR, else /tmp) with links resolved; empty
 // when there is no such folder.

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,10 +39,20 @@ TEST(ReadFile, ReadsRegularFilesUpToTheLimit) {
 
 TEST(SaveFile, ReplacesWholeOrRefusesAndKeepsTheOldBytes) {
     Sandbox box;
+    const std::string made = box.path("new.txt").toStdString();
+    const mode_t mask = ::umask(027);
     saveFile(box.path("new.txt"), "one\r\n");
+    ::umask(mask);
     EXPECT_EQ(box.read("new.txt"), QByteArray("one\r\n"));
+    using fs::perms;
+    EXPECT_EQ(fs::status(made).permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read)
+        << "as any file made there";
+    fs::permissions(made, perms::owner_read | perms::owner_write | perms::others_read);
     saveFile(box.path("new.txt"), "two");
     EXPECT_EQ(box.read("new.txt"), QByteArray("two"));
+    EXPECT_EQ(fs::status(made).permissions(),
+              perms::owner_read | perms::owner_write | perms::others_read);
 
     box.makeFolder("folder");
     box.write("locked.txt", "old");
@@ -120,17 +133,55 @@ std::string contents(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What refuses a first save through a link, the file it leads to left as it was; a second
+// save, with it lifted, goes through.
+enum class Refusal { none, readOnlyFile, readOnlyFolder, fullDisk };
+
 struct LinkRow {
     const char* what;
     bool unnamable;  // the links lie in a folder Qt reaches as "/proc/self/fd/N/"
     std::vector<std::pair<std::string, std::string>> links;  // name, what it holds ("@" the box)
     std::string written;                                     // below the box; empty: refused
+    Refusal refusal = Refusal::none;
 };
+
+// The error saving "new" meets; empty when it saved.
+QString saveError(const QString& file) {
+    try {
+        saveFile(file, "new");
+        return {};
+    } catch (const Error& e) {
+        return e.message();
+    }
+}
+
+// The error a save meets under a refusal, lifted again after; nothing when a permission
+// refuses nothing (as root).
+std::optional<QString> saveErrorUnder(Refusal refusal, const fs::path& target,
+                                      const QString& file) {
+    const fs::path refusing = refusal == Refusal::readOnlyFolder ? target.parent_path() : target;
+    const fs::perms permissions = fs::status(refusing).permissions();
+    std::optional<testing_support::FileSizeLimit> limit;
+    if (refusal == Refusal::fullDisk) {
+        limit.emplace(0);
+    } else {
+        fs::permissions(refusing,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    std::optional<QString> error;
+    if (limit || ::access(refusing.c_str(), W_OK) != 0) error = saveError(file);
+    limit.reset();
+    fs::permissions(refusing, permissions);
+    return error;
+}
 
 }  // namespace
 
 TEST(SaveFile, SavesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
     const std::string other = "other\xc7\xd1\xb1\xdb";
+    // A name Qt cannot hold, as an unpacked archive leaves it.
+    const std::string korean = "sub/\xc7\xd1\xb1\xdb.ini";
     const LinkRow rows[] = {
         {"a relative link from a folder Qt cannot name",
          true,
@@ -150,17 +201,49 @@ TEST(SaveFile, SavesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
          true,
          {{"cal.ini", "../" + other + "/x.ini"}},
          other + "/x.ini"},
+        {"a relative link to a name Qt cannot hold", false, {{"cal.ini", "../" + korean}}, korean},
+        {"a relative link to a name Qt cannot hold, from a folder Qt cannot name",
+         true,
+         {{"cal.ini", "../" + korean}},
+         korean},
+        {"a full path to a name Qt cannot hold", false, {{"cal.ini", "@" + korean}}, korean},
+        {"a full path to a name Qt cannot hold, from a folder Qt cannot name",
+         true,
+         {{"cal.ini", "@" + korean}},
+         korean},
+        {"a name Qt cannot hold, read-only",
+         true,
+         {{"cal.ini", "../" + korean}},
+         korean,
+         Refusal::readOnlyFile},
+        {"a name Qt cannot hold, in a read-only folder",
+         false,
+         {{"cal.ini", "@" + korean}},
+         korean,
+         Refusal::readOnlyFolder},
+        {"a name Qt cannot hold, on a full disk",
+         true,
+         {{"cal.ini", "@" + korean}},
+         korean,
+         Refusal::fullDisk},
         {"a link to a folder", true, {{"cal.ini", "../sub"}}, ""},
         {"a link into a folder that is not there", true, {{"cal.ini", "../gone/x.ini"}}, ""},
     };
+    // The files there before, with permissions of their own that a save keeps.
+    const std::string olds[] = {"shared.ini", korean};
+    const fs::perms permissions =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Sandbox box;
         const std::string root = box.path().toStdString();
-        box.write("shared.ini", "old");
         box.makeFolder("sub");
         box.makeFolder("plain");
         box.makeUnnamableFolder("other");
+        for (const std::string& old : olds) {
+            std::ofstream(root + old) << "old";
+            fs::permissions(root + old, permissions);
+        }
         const std::string folder =
             row.unnamable ? box.makeUnnamableFolder("kv").toStdString() : root + "plain";
         for (auto [link, target] : row.links) {
@@ -171,14 +254,17 @@ TEST(SaveFile, SavesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
         ASSERT_EQ(name.startsWith(QStringLiteral("/proc/self/fd/")), row.unnamable)
             << name.toStdString();
         std::set<std::string> expected = everything(root);
+        const QString file = name + "cal.ini";
+        const QString unable = QStringLiteral("Unable to write to ") + file;
 
-        try {
-            saveFile(name + "cal.ini", "new");
-            EXPECT_FALSE(row.written.empty()) << "saved";
-        } catch (const Error& e) {
-            EXPECT_TRUE(row.written.empty()) << e.message().toStdString();
-            EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + name + "cal.ini");
+        if (row.refusal != Refusal::none) {
+            if (const auto error = saveErrorUnder(row.refusal, root + row.written, file)) {
+                EXPECT_EQ(*error, unable) << "refused";
+                EXPECT_EQ(contents(root + row.written), "old");
+                EXPECT_EQ(everything(root), expected) << "a file left behind";
+            }
         }
+        EXPECT_EQ(saveError(file), row.written.empty() ? unable : QString());
         if (!row.written.empty()) {
             EXPECT_EQ(contents(root + row.written), "new");
             expected.insert(row.written);
@@ -188,8 +274,11 @@ TEST(SaveFile, SavesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
             if (target.starts_with('@')) target = root + target.substr(1);
             EXPECT_EQ(fs::read_symlink(folder + '/' + link), fs::path(target)) << link;
         }
-        if (row.written != "shared.ini") {
-            EXPECT_EQ(contents(root + "shared.ini"), "old");
+        for (const std::string& old : olds) {
+            if (old != row.written) {
+                EXPECT_EQ(contents(root + old), "old") << old;
+            }
+            EXPECT_EQ(fs::status(root + old).permissions(), permissions) << old;
         }
     }
 }
