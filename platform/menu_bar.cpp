@@ -33,7 +33,9 @@ public:
             if (old != now) guarded([&] { leave(); });
         });
     }
-    ~KeyboardMode() override { qApp->removeEventFilter(this); }
+    ~KeyboardMode() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
 
     QAction* item() const { return item_; }
 
