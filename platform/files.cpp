@@ -63,7 +63,8 @@ bool replaceFile(const QByteArray& path, QByteArrayView bytes) {
     struct stat old {};
     const bool exists = ::fstatat(folder.get(), name.constData(), &old, 0) == 0;
     // Renaming over a read-only file would succeed where writing it must not.
-    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(folder.get(), name.constData(), W_OK, 0)))
+    if (exists &&
+        (!S_ISREG(old.st_mode) || ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS)))
         return false;
     // An old file's permissions pass to the new one, which nobody else reads before that.
     QByteArray temporary;

@@ -19,6 +19,7 @@
 #include "platform/error.h"
 #include "platform/folders.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/permissions.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/sandbox.h"
 
@@ -57,10 +58,10 @@ TEST(SaveFile, ReplacesWholeOrRefusesAndKeepsTheOldBytes) {
     box.makeFolder("folder");
     box.write("locked.txt", "old");
     QFile::setPermissions(box.path("locked.txt"), QFile::ReadOwner);
+    const testing_support::OrdinaryPermissions ordinary;
+    ASSERT_FALSE(testing_support::mayWrite(QFile::encodeName(box.path("locked.txt")).constData()));
     for (const QString& name : {QStringLiteral("folder"), QStringLiteral("missing/x.txt"),
                                 QStringLiteral("locked.txt")}) {
-        if (QFileInfo(box.path(name)).isFile() && QFileInfo(box.path(name)).isWritable())
-            continue;  // as root a read-only file refuses nothing
         try {
             saveFile(box.path(name), "new");
             ADD_FAILURE() << name.toStdString();
@@ -155,22 +156,25 @@ QString saveError(const QString& file) {
     }
 }
 
-// The error a save meets under a refusal, lifted again after; nothing when a permission
-// refuses nothing (as root).
-std::optional<QString> saveErrorUnder(Refusal refusal, const fs::path& target,
-                                      const QString& file) {
+// The error a save meets under a refusal, lifted again after.
+QString saveErrorUnder(Refusal refusal, const fs::path& target, const QString& file) {
     const fs::path refusing = refusal == Refusal::readOnlyFolder ? target.parent_path() : target;
     const fs::perms permissions = fs::status(refusing).permissions();
     std::optional<testing_support::FileSizeLimit> limit;
     if (refusal == Refusal::fullDisk) {
         limit.emplace(0);
+        EXPECT_TRUE(limit->inEffect()) << "no file-size limit";
     } else {
         fs::permissions(refusing,
                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
     }
-    std::optional<QString> error;
-    if (limit || ::access(refusing.c_str(), W_OK) != 0) error = saveError(file);
+    QString error;
+    {
+        const testing_support::OrdinaryPermissions ordinary;
+        EXPECT_TRUE(limit || !testing_support::mayWrite(refusing.c_str())) << "still writable";
+        error = saveError(file);
+    }
     limit.reset();
     fs::permissions(refusing, permissions);
     return error;
@@ -258,11 +262,9 @@ TEST(SaveFile, SavesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
         const QString unable = QStringLiteral("Unable to write to ") + file;
 
         if (row.refusal != Refusal::none) {
-            if (const auto error = saveErrorUnder(row.refusal, root + row.written, file)) {
-                EXPECT_EQ(*error, unable) << "refused";
-                EXPECT_EQ(contents(root + row.written), "old");
-                EXPECT_EQ(everything(root), expected) << "a file left behind";
-            }
+            EXPECT_EQ(saveErrorUnder(row.refusal, root + row.written, file), unable) << "refused";
+            EXPECT_EQ(contents(root + row.written), "old");
+            EXPECT_EQ(everything(root), expected) << "a file left behind";
         }
         EXPECT_EQ(saveError(file), row.written.empty() ? unable : QString());
         if (!row.written.empty()) {
